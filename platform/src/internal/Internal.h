@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -13,11 +15,39 @@ bool ClockIsVirtual();
 // Lets time pass: sleeps in real mode, advances the virtual clock otherwise.
 void PassTime(std::uint32_t ms);
 
+// The clock reads kStartMs when the process starts (as on a machine that has been up a while), in
+// both modes, so that ElapsedMs (the time since start, the log's and the input script's time) is
+// NowMs() - kStartMs.
+inline constexpr std::uint32_t kStartMs = 10'000'000;
+std::uint32_t ElapsedMs();
+
+// Called after each advance of the clock (Sleep, PassTime) with the new NowMs, on the thread that
+// let time pass; not re-entered when the hook itself sleeps. One hook; null removes it.
+using TimePassedHook = void (*)(std::uint32_t nowMs);
+void SetTimePassedHook(TimePassedHook hook);
+// Asks the clock to stop at this NowMs value on its way through a longer Sleep/PassTime and call
+// the hook there, so timers and scripted input fall due on time. Times already passed are ignored.
+void WakeAt(std::uint32_t nowMs);
+
 // Maps a Windows-style path ("..\resource\ZARN.PRF", "e:\zarn.prf") to a host path, resolving
 // letter case against what exists on disk. Empty when it cannot be mapped.
 std::string HostPath(const char* windowsPath);
+// The Windows form of a host path: "/a/b" becomes "\a\b" (HostPath maps it back).
+std::string WindowsPathOf(std::string_view hostPath);
 
-// Reads an environment switch of the layer (PLATFORM_*); empty when unset.
+// Reads an environment switch of the layer (PLATFORM_*); empty when unset. The prefix may be left
+// out: Switch("CLOCK") reads PLATFORM_CLOCK.
 std::string Switch(const char* name);
+
+// One platform-log line from separate fields: tabs inside a field become blanks, line feeds \n.
+void LogFields(const char* kind, std::initializer_list<std::string_view> fields);
+
+// The one waveOut device that PLATFORM_AUDIO describes (what waveOutGetDevCaps reports).
+struct AudioDeviceProfile {
+    bool present;
+    std::uint32_t formats;  // WAVE_FORMAT_* bits
+    std::uint32_t support;  // WAVECAPS_* bits
+};
+AudioDeviceProfile AudioDevice();
 
 }  // namespace platform
