@@ -234,6 +234,7 @@ inline bool IS_INTRESOURCE(LPCSTR p) { return (reinterpret_cast<std::uintptr_t>(
 #define SW_SHOW 5
 #define SW_MINIMIZE 6
 #define SW_RESTORE 9
+#define SW_SHOWDEFAULT 10
 
 #define SWP_NOSIZE 0x0001
 #define SWP_NOMOVE 0x0002
@@ -488,8 +489,37 @@ PLATFORM_API int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 #define HELP_CONTEXT 0x0001
 #define HELP_QUIT 0x0002
 #define HELP_CONTENTS 0x0003
+#define HELP_HELPONHELP 0x0004
 #define HELP_FINDER 0x000B
 PLATFORM_API BOOL WinHelpA(HWND hwnd, LPCSTR file, UINT command, std::uintptr_t data);
+
+// ---------------------------------------------------------------- kernel: errors
+// The calling thread's last error code, set by the kernel calls that fail.
+#define ERROR_SUCCESS 0
+#define NO_ERROR 0
+#define ERROR_FILE_NOT_FOUND 2
+#define ERROR_PATH_NOT_FOUND 3
+#define ERROR_TOO_MANY_OPEN_FILES 4
+#define ERROR_ACCESS_DENIED 5
+#define ERROR_INVALID_HANDLE 6
+#define ERROR_NOT_ENOUGH_MEMORY 8
+#define ERROR_BAD_FORMAT 11
+#define ERROR_NO_MORE_FILES 18
+#define ERROR_GEN_FAILURE 31
+#define ERROR_HANDLE_EOF 38
+#define ERROR_FILE_EXISTS 80
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_DISK_FULL 112
+#define ERROR_INSUFFICIENT_BUFFER 122
+#define ERROR_MOD_NOT_FOUND 126
+#define ERROR_PROC_NOT_FOUND 127
+#define ERROR_NEGATIVE_SEEK 131
+#define ERROR_DIR_NOT_EMPTY 145
+#define ERROR_NOT_LOCKED 158
+#define ERROR_ALREADY_EXISTS 183
+#define ERROR_BAD_EXE_FORMAT 193
+PLATFORM_API DWORD GetLastError();
+PLATFORM_API void SetLastError(DWORD code);
 
 // ---------------------------------------------------------------- kernel: modules, processes, memory, version
 PLATFORM_API DWORD GetModuleFileNameA(HMODULE module, LPSTR buf, DWORD size);
@@ -542,6 +572,20 @@ PLATFORM_API void OutputDebugStringA(LPCSTR text);
 PLATFORM_API DWORD GetTickCount();
 PLATFORM_API void Sleep(DWORD ms);
 
+struct SYSTEMTIME {
+    WORD wYear;
+    WORD wMonth;
+    WORD wDayOfWeek;
+    WORD wDay;
+    WORD wHour;
+    WORD wMinute;
+    WORD wSecond;
+    WORD wMilliseconds;
+};
+// The current UTC date and time.
+PLATFORM_API void GetSystemTime(SYSTEMTIME* time);
+PLATFORM_API BOOL IsCharAlphaNumericA(char c);
+
 // ---------------------------------------------------------------- kernel: files
 // Paths are written the Windows way ("..\resource\zarn.prf", "C:\zarn.prf"); the layer maps
 // backslashes, case-insensitive names and drive roots (PLATFORM_ROOT_<letter>).
@@ -574,6 +618,7 @@ PLATFORM_API DWORD GetFileSize(HANDLE file, DWORD* high);
 PLATFORM_API BOOL CloseHandle(HANDLE h);
 PLATFORM_API BOOL DeleteFileA(LPCSTR name);
 PLATFORM_API BOOL CreateDirectoryA(LPCSTR name, void* security);
+PLATFORM_API BOOL RemoveDirectoryA(LPCSTR name);
 PLATFORM_API DWORD GetFileAttributesA(LPCSTR name);
 PLATFORM_API DWORD GetCurrentDirectoryA(DWORD size, LPSTR buf);
 PLATFORM_API BOOL SetCurrentDirectoryA(LPCSTR name);
@@ -617,6 +662,7 @@ inline HMODULE LoadLibrary(LPCSTR n) { return LoadLibraryA(n); }
 inline BOOL WinHelp(HWND h, LPCSTR f, UINT c, std::uintptr_t d) { return WinHelpA(h, f, c, d); }
 inline BOOL GetVersionEx(OSVERSIONINFO* v) { return GetVersionExA(v); }
 inline void OutputDebugString(LPCSTR t) { OutputDebugStringA(t); }
+inline DWORD GetModuleFileName(HMODULE m, LPSTR b, DWORD n) { return GetModuleFileNameA(m, b, n); }
 
 // ---------------------------------------------------------------- the layer's own record of events
 // One line of the platform log (PLATFORM_LOG): kind, then fields separated by tabs.
