@@ -1,0 +1,9 @@
+// The entry point of both programs: switches, start-up checks, the application and its run.
+#pragma once
+
+#include "platform/win32.h"
+
+int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
+
+// Sets the network-play and relogin switches from the command line.
+void ReadSwitches(const char* commandLine);
