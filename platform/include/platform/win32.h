@@ -258,6 +258,23 @@ inline bool IS_INTRESOURCE(LPCSTR p) { return (reinterpret_cast<std::uintptr_t>(
 // SystemParametersInfo
 #define SPI_GETWORKAREA 0x0030
 
+// WM_CREATE: lParam points at this; lpCreateParams is the last argument of CreateWindowExA.
+struct CREATESTRUCT {
+    void* lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy, cx, y, x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+};
+
+// SetClassLongPtrA: the class's cursor (a HCURSOR cast to the value); returns the previous one.
+#define GCL_HCURSOR (-12)
+PLATFORM_API std::uintptr_t SetClassLongPtrA(HWND hwnd, int index, std::intptr_t value);
+
 PLATFORM_API ATOM RegisterClassA(const WNDCLASS* wc);
 PLATFORM_API BOOL UnregisterClassA(LPCSTR className, HINSTANCE inst);
 PLATFORM_API HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int w, int h,
