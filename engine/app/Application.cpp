@@ -1,10 +1,9 @@
 #include "engine/app/Application.h"
 
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 
 #include "engine/app/EngineGlobals.h"
+#include "engine/app/ProgramPath.h"
 #include "engine/app/ProgramInfo.h"
 #include "engine/core/Memory.h"
 #include "engine/core/PointerArray.h"
@@ -25,39 +24,18 @@ namespace {
 
 void PurgeLibraries(std::int64_t limit) { PurgeCache(limit); }
 
-// The folder of the running program, up to and including its last backslash.
-void ProgramFolderOf(char* folder, std::size_t size) {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    char* slash = std::strrchr(path, '\\');
-    if (slash) slash[1] = '\0';
-    else path[0] = '\0';
-    std::snprintf(folder, size, "%s", path);
-}
-
-// False when the path does not fit (it is cut short then).
-bool JoinPath(char* out, std::size_t size, const char* folder, const char* name) {
-    const std::size_t a = std::strlen(folder);
-    const std::size_t b = std::strlen(name);
-    if (a + b + 1 > size) {
-        out[0] = '\0';
-        return false;
-    }
-    std::memcpy(out, folder, a);
-    std::memcpy(out + a, name, b + 1);
-    return true;
-}
-
 }  // namespace
 
-Application::Application() {
+Application::Application(bool makePool) {
     const ProgramInfo& program = Program();
-    pool_ = new RandomPool;
-    if (pool_) pool_->Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    if (makePool) {
+        pool_ = new RandomPool;
+        if (pool_) pool_->Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    }
     g_gameManager = nullptr;
     libraries_ = new PointerArray;
 
-    ProgramFolderOf(programFolder_, sizeof programFolder_);
+    GetProgramFolder(programFolder_, sizeof programFolder_);
     char path[MAX_PATH];
     JoinPath(path, sizeof path, programFolder_, program.iniFile);
     settings_ = new IniSettingsStore(path, "Settings");
@@ -126,7 +104,7 @@ void Application::ShowNormalCursor() {}
 
 std::uint32_t Application::DrawRandom(std::uint32_t n) { return pool_ ? pool_->Draw(n) : 0; }
 
-PokerApplication::PokerApplication() : instance_(g_instance) {}
+PokerApplication::PokerApplication(bool makePool) : Application(makePool), instance_(g_instance) {}
 
 void PokerApplication::PumpOneMessage(bool handleQuit) {
     MSG msg;
@@ -134,6 +112,7 @@ void PokerApplication::PumpOneMessage(bool handleQuit) {
     if (handleQuit && msg.message == WM_QUIT) {
         quitRequest_ = 1;
         exitCode_ = static_cast<std::int32_t>(msg.wParam);
+        if (g_gameManager) g_gameManager->ConfirmQuit(false);
         return;
     }
     TranslateMessage(&msg);

@@ -20,7 +20,7 @@ class SystemPalette;
 
 class Application : public CountedObject {
 public:
-    Application();
+    Application() : Application(true) {}
     ~Application() override;
 
     // Creates the five long-lived objects, runs the main loop, deletes them; returns the exit code.
@@ -55,6 +55,9 @@ public:
     const char* ProgramFolder() const { return programFolder_; }
 
 protected:
+    // Without the pool for a program that draws from a generator of its own.
+    explicit Application(bool makePool);
+
     // The program's game manager (PokerGameManager here).
     virtual GameManager* CreateGameManager();
 
@@ -74,7 +77,7 @@ protected:
 
 class PokerApplication : public Application {
 public:
-    PokerApplication();
+    PokerApplication() : PokerApplication(true) {}
     ~PokerApplication() override = default;
 
     // Application::Idle, then one window message (WM_QUIT becomes a quit request), then a
@@ -87,6 +90,8 @@ public:
     HINSTANCE Instance() const { return instance_; }
 
 protected:
+    explicit PokerApplication(bool makePool);
+
     // One PeekMessage step with removal; WM_QUIT becomes a quit request when asked.
     void PumpOneMessage(bool handleQuit);
 

@@ -5,6 +5,7 @@
 
 #include "engine/app/EngineGlobals.h"
 #include "engine/app/ProgramInfo.h"
+#include "engine/app/ProgramPath.h"
 #include "engine/core/Memory.h"
 #include "engine/settings/IniSettingsStore.h"
 
@@ -65,12 +66,10 @@ void SystemProbe::MemoryStatus(MEMORYSTATUS* status) {
 }
 
 int SystemProbe::StoredCdDrive() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, sizeof path);
-    char* slash = std::strrchr(path, '\\');
-    if (slash) slash[1] = '\0';
-    else path[0] = '\0';
-    std::strncat(path, Program().iniFile, sizeof path - 1 - std::strlen(path));
+    char folder[MAX_PATH];
+    GetProgramFolder(folder, sizeof folder);
+    char path[MAX_PATH];
+    JoinPath(path, sizeof path, folder, Program().iniFile);
     IniSettingsStore* settings = new IniSettingsStore(path, "Settings");
     if (!settings) return 0;
     const int value = settings->GetInt(Program().cdDriveKey, 0);

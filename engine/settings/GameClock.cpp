@@ -2,10 +2,13 @@
 
 #include "platform/mmsystem.h"
 
+// The constructor reads the timer itself: a subclass's ReadMs is not in force yet.
 GameClock::GameClock() {
     lastMs_ = timeGetTime();
     lastTick_ = TicksFromMs(lastMs_);
 }
+
+std::uint32_t GameClock::ReadMs() { return timeGetTime(); }
 
 std::int32_t GameClock::TicksFromMs(std::uint64_t ms) { return static_cast<std::int32_t>(ms * 3u / 50u); }
 
@@ -16,7 +19,7 @@ std::uint64_t GameClock::Extend(std::uint32_t ms) {
 }
 
 std::int32_t GameClock::Now() {
-    const std::uint32_t ms = timeGetTime();
+    const std::uint32_t ms = ReadMs();
     const std::uint64_t extended = Extend(ms);
     lastMs_ = ms;
     lastTick_ = TicksFromMs(extended);

@@ -27,6 +27,10 @@ public:
     std::int32_t LastTick() const { return lastTick_; }
     std::uint32_t LastMs() const { return lastMs_; }
 
+protected:
+    // The millisecond counter (timeGetTime).
+    virtual std::uint32_t ReadMs();
+
 private:
     std::uint64_t Extend(std::uint32_t ms);
 

@@ -1,0 +1,4 @@
+// The client program's menu resources, registered with the platform at start-up.
+#pragma once
+
+void RegisterVelkinMenus();

@@ -1,0 +1,19 @@
+// The client program: hands its description and menus to the engine, then runs WinMain.
+#include <string>
+
+#include "client/app/ClientProgramInfo.h"
+#include "engine/app/WinMain.h"
+#include "programs/velkin/Menus.h"
+
+int main(int argc, char** argv) {
+    SetProgramInfo(VelkinProgramInfo());
+    RegisterVelkinMenus();
+    // The command line as Windows hands it over: the arguments after the program name. The
+    // client passes it on to the network layer unread.
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return WinMain(GetModuleHandleA(nullptr), nullptr, line.data(), SW_SHOWNORMAL);
+}

@@ -1,0 +1,18 @@
+// The main program: hands its description and menus to the engine, then runs WinMain.
+#include <string>
+
+#include "engine/app/ProgramInfo.h"
+#include "engine/app/WinMain.h"
+#include "programs/zarn/Menus.h"
+
+int main(int argc, char** argv) {
+    SetProgramInfo(ZarnProgramInfo());
+    RegisterZarnMenus();
+    // The command line as Windows hands it over: the arguments after the program name.
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return WinMain(GetModuleHandleA(nullptr), nullptr, line.data(), SW_SHOWNORMAL);
+}
