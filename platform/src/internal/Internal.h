@@ -39,6 +39,10 @@ std::string WindowsPathOf(std::string_view hostPath);
 // out: Switch("CLOCK") reads PLATFORM_CLOCK.
 std::string Switch(const char* name);
 
+// Runs `hook` when the process ends: in ExitProcess (which ends at once, without destructors) or,
+// on a normal return from main, through std::atexit; once either way, the last added first.
+void AtExit(void (*hook)());
+
 // One platform-log line from separate fields: tabs inside a field become blanks, line feeds \n.
 void LogFields(const char* kind, std::initializer_list<std::string_view> fields);
 
