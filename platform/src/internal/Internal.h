@@ -12,7 +12,9 @@ namespace platform {
 // moves only when the program sleeps or waits (PLATFORM_CLOCK=virtual).
 std::uint32_t NowMs();
 bool ClockIsVirtual();
-// Lets time pass: sleeps in real mode, advances the virtual clock otherwise.
+// Lets time pass: sleeps in real mode, advances the virtual clock otherwise. In virtual mode only
+// the process's first thread (the program's) moves the clock; on any other thread this sleeps
+// real time and the clock stays where it is.
 void PassTime(std::uint32_t ms);
 
 // The clock reads kStartMs when the process starts (as on a machine that has been up a while), in
@@ -22,7 +24,8 @@ inline constexpr std::uint32_t kStartMs = 10'000'000;
 std::uint32_t ElapsedMs();
 
 // Called after each advance of the clock (Sleep, PassTime) with the new NowMs, on the thread that
-// let time pass; not re-entered when the hook itself sleeps. One hook; null removes it.
+// let time pass (in virtual mode always the program's); not re-entered when the hook itself
+// sleeps. One hook; null removes it.
 using TimePassedHook = void (*)(std::uint32_t nowMs);
 void SetTimePassedHook(TimePassedHook hook);
 // Asks the clock to stop at this NowMs value on its way through a longer Sleep/PassTime and call

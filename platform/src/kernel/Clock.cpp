@@ -1,4 +1,6 @@
 // The layer's millisecond clock, real or virtual, and the calls that read it or let time pass.
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -47,6 +49,9 @@ void RunHook() {
     inHook = false;
 }
 
+// The process's first thread runs the program; only its waits move the virtual clock.
+bool OnMainThread() { return ::gettid() == ::getpid(); }
+
 void SleepRealUntil(std::uint32_t elapsedTarget) {
     std::uint32_t now = RealElapsed();
     if (elapsedTarget > now) std::this_thread::sleep_for(std::chrono::milliseconds(elapsedTarget - now));
@@ -82,6 +87,11 @@ void PassTime(std::uint32_t ms) {
     if (ms == 0) {
         // Gives up the time slice; virtual time does not move.
         std::this_thread::yield();
+        return;
+    }
+    if (ClockIsVirtual() && !OnMainThread()) {
+        // A helper thread pacing itself waits real time and leaves the program's clock alone.
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return;
     }
     std::uint32_t start = ElapsedMs();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "KernelTestSupport.h"
 #include "platform/mmsystem.h"
@@ -32,6 +33,13 @@ TEST(VirtualClock, StartsHighAndMovesOnlyWhenSleeping) {
         EXPECT_EQ(timeGetTime(), last + step);
         last = timeGetTime();
     }
+}
+
+TEST(VirtualClock, OnlyTheProgramThreadMovesIt) {
+    DWORD start = timeGetTime();
+    std::thread helper([] { Sleep(30); });
+    helper.join();
+    EXPECT_EQ(timeGetTime(), start);
 }
 
 TEST(PlatformLog, WritesTimeKindAndFieldsOneLineEach) {
