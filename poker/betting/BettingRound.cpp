@@ -496,7 +496,7 @@ std::int32_t BettingRound::CutPotLevel() {
             lowerMatched = p.matched;
         }
     }
-    std::int32_t amount = levelMatched_ > lowerMatched ? levelMatched_ - lowerMatched : 0;
+    std::int32_t amount = levelMatched_ - lowerMatched;
     for (std::int16_t i = 0; i < count_; ++i) {
         Position& p = positions_[i];
         if (!p.folded && p.matched > lowerMatched) p.matched = lowerMatched;
@@ -510,8 +510,6 @@ std::int32_t BettingRound::CutPotLevel() {
             p.committed = lowerCommitted;
         }
     }
-    // The last level takes whatever is left, so no unit stays behind when the hand ends.
-    if (lowerCommitted == 0 && lowerMatched == 0) amount = pot_;
     pot_ -= amount;
     return amount;
 }
