@@ -4,6 +4,7 @@
 
 #include "client/app/ClientDebugLog.h"
 #include "engine/app/EngineGlobals.h"
+#include "engine/resource/ResourceOptions.h"
 #include "engine/settings/RandomGenerator.h"
 #include "engine/settings/SettingsStore.h"
 
@@ -12,9 +13,12 @@ ClientApplication::ClientApplication() : PokerApplication(false) {
     if (generator_) generator_->Seed(static_cast<std::int32_t>(std::time(nullptr)));
     if (settings_) {
         g_use24BitColor = settings_->GetInt("Use24BitColor", 1) != 0;
-        g_outputResources = settings_->GetInt("OutputResources", 0) != 0;
-        if (g_outputResources) CreateDirectoryA("prfout", nullptr);
-        g_listResources = settings_->GetInt("ListResources", 0) != 0;
+        // The resource libraries copy and list what they load as these say.
+        ResourceOptions options = CurrentResourceOptions();
+        options.outputResources = settings_->GetInt("OutputResources", 0) != 0;
+        if (options.outputResources) CreateDirectoryA("prfout", nullptr);
+        options.listResources = settings_->GetInt("ListResources", 0) != 0;
+        SetResourceOptions(options);
     }
     InstallClientDebugLog();
 }

@@ -12,5 +12,3 @@ char g_cdDriveLetter = 0;
 char g_versionText[33] = "0.0.0.0";
 int g_bitsPerPixel = 8;
 bool g_use24BitColor = false;
-bool g_outputResources = false;
-bool g_listResources = false;

@@ -29,8 +29,5 @@ extern int g_bitsPerPixel;
 
 inline bool HelpFileMissing() { return g_helpFileMissing; }
 
-// The client's display and resource switches ("Use24BitColor", "OutputResources",
-// "ListResources"); all clear in the main program.
+// The client's "Use24BitColor": 24-bit back buffers. Clear in the main program.
 extern bool g_use24BitColor;
-extern bool g_outputResources;
-extern bool g_listResources;

@@ -3,10 +3,12 @@
 
 #include "client/app/ClientProgramInfo.h"
 #include "engine/app/WinMain.h"
+#include "engine/resource/ResourceOptions.h"
 #include "programs/velkin/Menus.h"
 
 int main(int argc, char** argv) {
     SetProgramInfo(VelkinProgramInfo());
+    SetResourceOptions(VelkinResourceOptions());
     RegisterVelkinMenus();
     // The command line as Windows hands it over: the arguments after the program name. The
     // client passes it on to the network layer unread.

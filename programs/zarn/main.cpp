@@ -3,10 +3,12 @@
 
 #include "engine/app/ProgramInfo.h"
 #include "engine/app/WinMain.h"
+#include "engine/resource/ResourceOptions.h"
 #include "programs/zarn/Menus.h"
 
 int main(int argc, char** argv) {
     SetProgramInfo(ZarnProgramInfo());
+    SetResourceOptions(ZarnResourceOptions());
     RegisterZarnMenus();
     // The command line as Windows hands it over: the arguments after the program name.
     std::string line;
