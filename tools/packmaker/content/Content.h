@@ -1,0 +1,61 @@
+// The sample content of the packs, drawn by packmaker itself. Each resource group is one function
+// that adds its resources to a pack; Packs.cpp lists which groups each pack holds. To add
+// resources, write a group (a new file in this folder) and list it there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/packmaker/lib/ImageFormats.h"
+#include "tools/packmaker/lib/PackWriter.h"
+
+namespace packmaker {
+
+enum class Program { Zarn, Velkin };
+
+// Every picture of the sample packs uses the game palette: entries 0-9 and 246-255 are the
+// display's fixed colours, 10-225 a 6 x 6 x 6 colour cube and 226-245 greys.
+const Colours& GamePalette();
+// Cube colour with levels 0-5 per channel.
+constexpr std::uint8_t Cube(int r, int g, int b) { return static_cast<std::uint8_t>(10 + r * 36 + g * 6 + b); }
+// Grey 0 (dark) to 19 (light).
+constexpr std::uint8_t Grey(int level) { return static_cast<std::uint8_t>(226 + level); }
+constexpr std::uint8_t kInk = Cube(0, 0, 0);     // black that is not index 0 (0 is transparent in blits)
+constexpr std::uint8_t kPaper = Cube(5, 5, 5);   // white
+constexpr std::uint8_t kRed = Cube(5, 0, 0);
+constexpr std::uint8_t kFelt = Cube(0, 2, 1);
+
+// Suits in the order of the deck's blocks: 0 spades, 1 clubs, 2 diamonds, 3 hearts.
+void DrawSuit(TextureImage& image, int suit, double cx, double cy, double size, std::uint8_t colour);
+std::uint8_t SuitColour(int suit);
+
+// A backdrop: the texture picture and a palette of the same id (a panel's picture id selects
+// both).
+void AddBackdrop(PackWriter& pack, std::uint16_t id, const TextureImage& image);
+
+// Resource groups.
+void AddLoadingPicture(PackWriter& pack, Program program);   // 8061
+void AddDialogButtons(PackWriter& pack, Program program);    // 8301, 8303, 8305
+void AddCursorView(PackWriter& pack, Program program);       // view 1
+void AddCardFaces(PackWriter& pack, Program program);        // 2800-2851
+void AddCardBacks(PackWriter& pack, Program program);        // 2910-2914 ... 2940-2944
+void AddSplashPictures(PackWriter& pack, Program program);   // 9996-9999
+void AddCreditsPictures(PackWriter& pack, Program program);  // 8178-8180
+
+using ContentGroup = void (*)(PackWriter& pack, Program program);
+
+struct PackSpec {
+    const char* file;  // below the installation folder
+    ByteOrder order;
+    Program program;
+    std::vector<ContentGroup> groups;
+};
+
+// What each sample pack holds.
+const std::vector<PackSpec>& SamplePacks();
+
+// Seed inputs of the parser fuzzers, one folder per fuzzer.
+bool WriteFuzzSeeds(const std::string& folder);
+
+}  // namespace packmaker

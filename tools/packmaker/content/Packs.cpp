@@ -1,0 +1,23 @@
+// The registry of the sample packs: which resource groups each one holds.
+#include "tools/packmaker/content/Content.h"
+
+namespace packmaker {
+
+const std::vector<PackSpec>& SamplePacks() {
+    static const std::vector<PackSpec> packs = {
+        {"zarn.prf",
+         ByteOrder::Little,
+         Program::Zarn,
+         {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures,
+          AddCreditsPictures}},
+        // The characters' pack; written in the other byte order, so that its symbol table is used.
+        {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {}},
+        {"VELKIN.PKF",
+         ByteOrder::Little,
+         Program::Velkin,
+         {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures}},
+    };
+    return packs;
+}
+
+}  // namespace packmaker
