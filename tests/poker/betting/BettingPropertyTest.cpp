@@ -101,7 +101,8 @@ private:
             if (bettingMove) {
                 EXPECT_GE(b_.CountPlayersToAct(), 2);
                 for (std::int16_t p = 0; p < n_; ++p) {
-                    if (CanAct(p)) EXPECT_EQ(b_.GetCommitted(p), b_.GetToMatch()) << "round closed with " << p << " owing";
+                    if (!CanAct(p)) continue;
+                    EXPECT_EQ(b_.GetCommitted(p), b_.GetToMatch()) << "round closed with " << p << " owing";
                 }
             }
             EXPECT_EQ(b_.GetPot(), before.pot + paid);
