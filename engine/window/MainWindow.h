@@ -1,16 +1,89 @@
-// The program's main window. (First cut: the window classes grow with the display code.)
+// The program's main window (the 640 x 480 view centred in its client area, with the menu bar)
+// and the popup windows of panels that have one of their own.
 #pragma once
 
-#include "engine/core/CountedObject.h"
-#include "platform/win32.h"
+#include <cstdint>
 
-class MainWindow : public CountedObject {
+#include "engine/core/ObjectList.h"
+#include "engine/window/DisplayWindow.h"
+
+// A changed rectangle of the view, waiting to be redrawn into the back buffer.
+class DirtyRect : public EngineObject {
+public:
+    explicit DirtyRect(const RECT& rect) : rect_(rect) {}
+    ~DirtyRect() override = default;
+    RECT rect_;
+};
+
+class MainWindow : public DisplayWindow {
 public:
     MainWindow() = default;
-    ~MainWindow() override = default;
-    virtual int Create() { return 1; }
-    HWND Handle() const { return hwnd_; }
+    // Closes help, releases the DC, detaches and destroys the window, deletes the dirty list.
+    ~MainWindow() override;
+
+    int Create() override;
+    void Show() override;
+    // Hides the window, then brings every room window's view up to date.
+    void Hide() override;
+    // Invalidates at the window and records the rectangle, merging overlapping ones.
+    void Invalidate(const RECT& rect) override;
+    // Paints the view black.
+    void Clear() override;
+    // Redraws every dirty rectangle into the back buffer, then copies the given rectangle of the
+    // back buffer to the window.
+    virtual void Flush(const RECT& rect);
+
+    void RedrawAll();
+    // Paints the client area outside the view black.
+    void PaintBorders();
+
+    ObjectList& DirtyList() { return dirty_; }
+    // Handles one message; the window procedures dispatch to it.
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    static LRESULT MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
-    HWND hwnd_ = nullptr;
+    // The event's target is this window's panel; its position is client minus view origin.
+    void RouteMouse(std::int32_t kind, LPARAM lParam, std::uint32_t flags);
+    void RouteKey(std::uint8_t key);
+    // Full-screen windows cover the screen; others have a 640 x 480 client area.
+    void PlaceWindow(bool fullScreen, DWORD* style, RECT* frame) const;
+    void OnDeviceChange(WPARAM wParam, LPARAM lParam);
+    // WM_PAINT: the paint rectangle in view coordinates, drawn through the paint DC.
+    void Paint();
+    // Shared by both window procedures: attach on WM_CREATE, default processing before that.
+    static LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    ObjectList dirty_;
+    bool inMouseMove_ = false;
 };
+
+class ChildWindow : public MainWindow {
+public:
+    static constexpr std::int32_t kDragBarHeight = 20;
+
+    ChildWindow() = default;
+    ~ChildWindow() override = default;
+
+    int Create() override;
+    // Shown over the main window; a modal panel's window takes the activation.
+    void Show() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    static LRESULT ChildWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    std::int32_t dragBarHeight_ = kDragBarHeight;
+};
+
+// The rules of the main window, apart from the window itself.
+// Full screen when "FullScreen" is not "No" (any case) or the screen is at most 640 wide.
+bool WantsFullScreenWindow(const char* fullScreenSetting, std::int32_t screenWidth);
+// The 640 x 480 view centred in a client area, never left of or above its origin.
+RECT CentredView(std::int32_t clientWidth, std::int32_t clientHeight);
+// Keys passed on from WM_KEYDOWN: 28 to 31 and 33 to 40 (paging, Home, End and the arrows);
+// everything else arrives as a character.
+bool PassesKeyDown(WPARAM virtualKey);
+// Appends a rectangle and merges until no two overlap (touching ones stay apart).
+void AddDirtyRect(ObjectList& list, const RECT& rect);

@@ -1,0 +1,22 @@
+// The calls the main program's game manager makes on the player roster it holds. The roster of
+// the table screens implements them; its other operations are reached through that class.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/CountedObject.h"
+
+class PlayerRosterService : public EngineObject {
+public:
+    PlayerRosterService() = default;
+    ~PlayerRosterService() override = default;
+
+    // Reads every saved player; -1 when there were more than fit.
+    virtual std::int32_t LoadAll() = 0;
+    // Writes every changed profile; 0 or the first error.
+    virtual std::int32_t SaveDirty() = 0;
+    // Writes the changed profiles and this player's profile with its saved game.
+    virtual std::int32_t SaveWithSavedGame(std::int16_t player, EngineObject* savedTable) = 0;
+    // 0 normal, 1 broke the bank, 2 lost it all.
+    virtual std::int32_t CheckHallStatus(std::int16_t player) = 0;
+};
