@@ -95,6 +95,10 @@ void RunExitHooks() {
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
 }
 
+// A normal end (return from main, exit) is logged too, with its status.
+void LogNormalExit(int status, void*) { LogFields("exit", {std::to_string(status)}); }
+[[maybe_unused]] const bool exitLogged = ::on_exit(LogNormalExit, nullptr) == 0;
+
 }  // namespace
 
 void AtExit(void (*hook)()) {

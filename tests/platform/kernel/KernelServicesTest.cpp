@@ -159,6 +159,9 @@ TEST(Programs, ExitProcessEndsAtOnceWithTheCodeAndLogsIt) {
     kerneltest::ForgetLog();
     EXPECT_EXIT(ExitProcess(3), ::testing::ExitedWithCode(3), "");
     EXPECT_TRUE(LogHas("exit\t3"));
+    // A normal end is logged with its status as well.
+    EXPECT_EXIT(std::exit(4), ::testing::ExitedWithCode(4), "");
+    EXPECT_TRUE(LogHas("exit\t4"));
 }
 
 TEST(Help, RequestsAreLogged) {

@@ -20,7 +20,12 @@ std::string MakeLogPath() {
 const bool environmentSet = [] {
     ::setenv("PLATFORM_CLOCK", "virtual", 1);
     ::setenv("PLATFORM_LOG", LogPath().c_str(), 1);
-    std::atexit([] { std::error_code ec; fs::remove(LogPath(), ec); });
+    static const pid_t owner = ::getpid();
+    // Not from the children of death tests, which end through exit too.
+    std::atexit([] {
+        std::error_code ec;
+        if (::getpid() == owner) fs::remove(LogPath(), ec);
+    });
     return true;
 }();
 
