@@ -94,6 +94,9 @@ void GameManager::InstallRoom(Room* room) {
     // Without a room (the allocator has said so) the loop runs on until the user quits.
     if (!room) return;
     room_ = room;
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", static_cast<int>(currentRoom_));
+    PlatformLogEvent("room", number);
     room_->Init();
 }
 

@@ -10,10 +10,12 @@ PlayerRosterFactory g_rosterFactory = nullptr;
 
 void SetRoomFactory(RoomFactory factory) { g_roomFactory = factory; }
 
+Room* BuildProgramRoom(std::int32_t number, std::int32_t colorScheme) {
+    return g_roomFactory ? g_roomFactory(number, colorScheme) : nullptr;
+}
+
 Room* BuildRoom(std::int32_t number, std::int32_t colorScheme) {
-    if (g_roomFactory) {
-        if (Room* room = g_roomFactory(number, colorScheme)) return room;
-    }
+    if (Room* room = BuildProgramRoom(number, colorScheme)) return room;
     return new Room;
 }
 

@@ -14,6 +14,8 @@ class Room;
 // number the program builds nothing of its own for; a plain Room stands in then.
 using RoomFactory = Room* (*)(std::int32_t number, std::int32_t colorScheme);
 void SetRoomFactory(RoomFactory factory);
+// The program's room for the number, or null when it builds none of its own.
+Room* BuildProgramRoom(std::int32_t number, std::int32_t colorScheme);
 // The program's room for the number, a plain Room in its place, or null when none could be made.
 Room* BuildRoom(std::int32_t number, std::int32_t colorScheme);
 

@@ -33,9 +33,9 @@ public:
     void SetPicture(std::int32_t id);
     std::int32_t GetPicture() const { return pictureId_; }
     // A modal panel also takes the modal slot.
-    void AddPanel(Panel* panel);
-    void RemovePanel(Panel* panel);
-    void SetModalPanel(Panel* panel);
+    virtual void AddPanel(Panel* panel);
+    virtual void RemovePanel(Panel* panel);
+    virtual void SetModalPanel(Panel* panel);
     Panel* GetModalPanel() const { return modalPanel_; }
     Panel* GetRoomPanel() const { return roomPanel_; }
     ObjectList& Panels() { return panels_; }

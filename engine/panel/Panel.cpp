@@ -22,14 +22,25 @@ constexpr std::int32_t kCursorView = 1;
 
 }  // namespace
 
-Panel::Panel(MainWindow* window, bool modal) : modal_(modal) {
-    if (window) {
-        window_ = window;
+namespace {
+
+MainWindow* MakeOwnWindow() {
+    auto* child = new ChildWindow;
+    if (child) child->Create();
+    return child;
+}
+
+}  // namespace
+
+Panel::Panel(MainWindow* window, bool modal) : modal_(modal) { Setup(window ? window : MakeOwnWindow(), window == nullptr); }
+
+Panel::Panel(MainWindow* window, bool modal, bool ownWindow) : modal_(modal) { Setup(window, ownWindow); }
+
+void Panel::Setup(MainWindow* window, bool ownWindow) {
+    window_ = window;
+    if (!ownWindow) {
         shown_ = true;
     } else {
-        auto* child = new ChildWindow;
-        window_ = child;
-        if (child) child->Create();
         shown_ = false;
         ownWindow_ = true;
         if (Room* room = CurrentRoom()) room->AddPanel(this);

@@ -31,16 +31,16 @@ public:
     // Every updater's update, in list order.
     void Update();
     // The screen objects from the lowest priority up, then the drawn cursor.
-    void DrawAll(const RECT& clip);
+    virtual void DrawAll(const RECT& clip);
 
-    void Show();
-    void Hide();
+    virtual void Show();
+    virtual void Hide();
     void SetPicture(std::int32_t id);
     std::int32_t GetPicture() const { return pictureId_; }
     // Rebuilds palette, backdrop and (for an own window) the window's size after a new picture.
     void Rebuild();
     // With repaint also the window moves (own windows are then redrawn over the main window).
-    void MoveTo(std::int32_t x, std::int32_t y, bool repaint);
+    virtual void MoveTo(std::int32_t x, std::int32_t y, bool repaint);
 
     bool IsModal() const { return modal_; }
     bool IsShown() const { return shown_; }
@@ -60,6 +60,11 @@ public:
     void SetRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
 
 protected:
+    // A panel on the window given; with ownWindow set the window is the panel's own popup (made
+    // and created by the caller), which starts hidden and joins the current room.
+    Panel(MainWindow* window, bool modal, bool ownWindow);
+    void Setup(MainWindow* window, bool ownWindow);
+
     MouseCursor* cursor_ = nullptr;
     MainWindow* window_ = nullptr;
     std::int32_t top_ = 0;

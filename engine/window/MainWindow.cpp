@@ -101,16 +101,17 @@ int MainWindow::Create() {
 
     view_ = RECT{0, 0, 640, 480};
     SetBackBuffer(new Picture(640, 480, BackBufferBits()));
-    LoadCursors(102);
+    LoadWindowCursors();
 
     char className[256];
     std::snprintf(className, sizeof className, "%s Class", Program().title);
     WNDCLASS wc = {};
+    wc.style = ClassStyle();
     wc.lpfnWndProc = MainWindowProc;
     wc.cbWndExtra = 4;
     wc.hInstance = Instance();
     wc.hIcon = LoadIconA(Instance(), MAKEINTRESOURCE(103));
-    wc.hCursor = arrowCursor_;
+    wc.hCursor = ClassCursor();
     wc.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     wc.lpszMenuName = MAKEINTRESOURCE(Program().mainMenuId);
     wc.lpszClassName = className;
@@ -118,7 +119,8 @@ int MainWindow::Create() {
 
     DWORD style = 0;
     RECT frame = {};
-    PlaceWindow(WantsFullScreenWindow(fullScreen, GetSystemMetrics(SM_CXSCREEN)), &style, &frame);
+    fullScreen_ = WantsFullScreenWindow(fullScreen, GetSystemMetrics(SM_CXSCREEN));
+    PlaceWindow(fullScreen_, &style, &frame);
     CreateWindowExA(0, className, Program().title, style, frame.left, frame.top, frame.right - frame.left,
                     frame.bottom - frame.top, nullptr, nullptr, Instance(), this);
     if (!hwnd_) return 0;
@@ -129,6 +131,12 @@ int MainWindow::Create() {
     SetTimer(hwnd_, 1, 100, nullptr);
     return 1;
 }
+
+void MainWindow::LoadWindowCursors() { LoadCursors(102); }
+
+UINT MainWindow::ClassStyle() const { return 0; }
+
+HCURSOR MainWindow::ClassCursor() const { return arrowCursor_; }
 
 void MainWindow::Show() {
     if (!hwnd_) return;
@@ -188,12 +196,12 @@ void MainWindow::RouteMouse(std::int32_t kind, LPARAM lParam, std::uint32_t flag
     g_gameManager->RouteEvent(event);
 }
 
-void MainWindow::RouteKey(std::uint8_t key) {
+void MainWindow::RouteKey(std::uint8_t key, std::uint32_t flags) {
     if (!g_gameManager) return;
     InputEvent event;
     event.SetKind(InputEvent::KindKey());
     event.SetKey(key);
-    event.SetFlags(0);
+    event.SetFlags(flags);
     event.SetPosition(0, 0);
     event.SetTarget(panel_);
     g_gameManager->RouteEvent(event);

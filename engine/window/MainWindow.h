@@ -43,20 +43,28 @@ public:
 
     static LRESULT MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-protected:
-    // The event's target is this window's panel; its position is client minus view origin.
+    bool FullScreen() const { return fullScreen_; }
+
+    // Events built here have this window's panel as target; positions are client minus view origin.
     void RouteMouse(std::int32_t kind, LPARAM lParam, std::uint32_t flags);
-    void RouteKey(std::uint8_t key);
+    void RouteKey(std::uint8_t key, std::uint32_t flags = 0);
+    // WM_PAINT: the paint rectangle in view coordinates, drawn through the paint DC.
+    void Paint();
+
+protected:
+    // The cursors, class style and class cursor of the program's main window.
+    virtual void LoadWindowCursors();
+    virtual UINT ClassStyle() const;
+    virtual HCURSOR ClassCursor() const;
     // Full-screen windows cover the screen; others have a 640 x 480 client area.
     void PlaceWindow(bool fullScreen, DWORD* style, RECT* frame) const;
     void OnDeviceChange(WPARAM wParam, LPARAM lParam);
-    // WM_PAINT: the paint rectangle in view coordinates, drawn through the paint DC.
-    void Paint();
     // Shared by both window procedures: attach on WM_CREATE, default processing before that.
     static LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     ObjectList dirty_;
     bool inMouseMove_ = false;
+    bool fullScreen_ = false;
 };
 
 class ChildWindow : public MainWindow {
@@ -70,10 +78,12 @@ public:
     // Shown over the main window; a modal panel's window takes the activation.
     void Show() override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void SetDragBarHeight(std::int32_t height) { dragBarHeight_ = height; }
+    std::int32_t DragBarHeight() const { return dragBarHeight_; }
 
     static LRESULT ChildWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-private:
+protected:
     std::int32_t dragBarHeight_ = kDragBarHeight;
 };
 

@@ -1,0 +1,116 @@
+#include "client/game/ClientGameManager.h"
+
+#include <cstdio>
+
+#include "client/game/ClientRoom.h"
+#include "client/game/ClientServices.h"
+#include "client/window/ClientDisplay.h"
+#include "engine/app/Application.h"
+#include "engine/app/ProgramInfo.h"
+#include "engine/core/PurgeCache.h"
+#include "engine/game/NetworkSession.h"
+#include "engine/game/ProgramServices.h"
+#include "engine/objects/ScreenObject.h"
+#include "engine/panel/Panel.h"
+#include "engine/script/Script.h"
+#include "engine/settings/GameClock.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/sound/SoundMixer.h"
+#include "engine/window/MainWindow.h"
+#include "platform/mmsystem.h"
+
+namespace {
+
+std::int32_t ClockNow() {
+    GameClock* clock = g_application ? g_application->Clock() : nullptr;
+    return clock ? clock->Now() : 0;
+}
+
+HWND MainWindowHandle() {
+    MainWindow* window = g_application ? g_application->Window() : nullptr;
+    return window ? window->Handle() : nullptr;
+}
+
+}  // namespace
+
+ClientGameManager::ClientGameManager() {
+    if (SettingsStore* settings = g_application ? g_application->Settings() : nullptr) {
+        // Kept in the settings file for the developers; nothing reads them.
+        settings->GetInt("ShowFrameRate", 0);
+        settings->GetInt("ShowMousePosition", 0);
+        settings->GetInt("SkipPaletteChanges", 0);
+    }
+    if (g_application) g_application->ShowWaitCursor();
+}
+
+void ClientGameManager::LeaveRoom() {
+    if (g_application) g_application->ShowWaitCursor();
+    if (room_) {
+        if (g_application && g_application->Mixer()) g_application->Mixer()->Stop(-1, 1);
+        Room* room = room_;
+        delete room;
+        room_ = nullptr;
+        ScreenObject::DeletePending();
+    }
+    PurgeCache(0);
+    if (g_application && g_application->Window()) g_application->Window()->RedrawAll();
+}
+
+void ClientGameManager::EnterRoom(std::int32_t number) {
+    LeaveRoom();
+    // Rooms the network client has not built yet stand in as plain client rooms.
+    Room* room = BuildProgramRoom(number, 0);
+    if (!room) room = new ClientRoom;
+    InstallRoom(room);
+}
+
+void ClientGameManager::RequestRoom(std::int32_t number) {
+    if (number == kClientRoomSplash) {
+        RunClientLeave();
+        GameManager::ConfirmQuit(true);
+        return;
+    }
+    if (number == kClientRoomStart && CurrentNetworkSession()) number = kClientRoomNetworkEntry;
+    GameManager::RequestRoom(number);
+}
+
+void ClientGameManager::ConfirmQuit(bool forced) {
+    if (ValidationRunning()) return;
+    if (quit_ || forced) {
+        quit_ = 1;
+        return;
+    }
+    char text[256];
+    std::snprintf(text, sizeof text, "Are you sure you want to quit\n%s?", Program().title);
+    const int answer = ShowGameMessageBox(MainWindowHandle(), text, "Quitting", MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
+    if (answer != IDYES) return;
+    if (currentRoom_ == kClientRoomSplash) quit_ = 1;
+    else RequestRoom(kClientRoomSplash);
+}
+
+void ClientGameManager::RunClientPass(std::int32_t tick) {
+    tick_ = tick;
+    SwitchRoomIfRequested();
+    if (managerScript_) managerScript_->CheckWake();
+    if (room_) {
+        if (Panel* modal = room_->GetModalPanel()) modal->Update();
+        else room_->Update();
+    }
+    if (NetworkSession* session = CurrentNetworkSession()) session->Poll();
+    if (g_application) g_application->Idle();
+    FlushChangedWindows();
+    if (g_application) g_application->PaceFrame();
+}
+
+void ClientGameManager::RunMainLoop() {
+    while (!quit_) {
+        const DWORD start = timeGetTime();
+        const std::int32_t now = ClockNow();
+        if (now == tick_) {
+            Sleep(1);
+            continue;
+        }
+        if (g_application) g_application->SetPassStartTime(start);
+        RunClientPass(now);
+    }
+}

@@ -1,0 +1,28 @@
+// What the client's engine classes reach of the network client, registered by the program: the
+// client's own message box, the chat window's sound lines, the way out of the program, and the
+// flag that the validation library is running.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32.h"
+
+// Returns what MessageBox would; without one registered the system box is used.
+using GameMessageBoxFunction = int (*)(HWND owner, const char* text, const char* caption, UINT flags);
+void SetGameMessageBox(GameMessageBoxFunction function);
+int ShowGameMessageBox(HWND owner, const char* text, const char* caption, UINT flags);
+
+// Adds the caption line of a sound to the chat window when one is open.
+using ChatSoundLineFunction = void (*)(std::int32_t soundId);
+void SetChatSoundLine(ChatSoundLineFunction function);
+void AddChatSoundLine(std::int32_t soundId);
+
+// Runs when a request for room 9004 ends the client, before the quit (the network client starts
+// the main program again there when the user left network poker).
+using ClientLeaveFunction = void (*)();
+void SetClientLeave(ClientLeaveFunction function);
+void RunClientLeave();
+
+// Set by the network session while the validation library runs; the quit question waits for it.
+void SetValidationRunning(bool running);
+bool ValidationRunning();

@@ -1,0 +1,3 @@
+#include "client/script/ClientScript.h"
+
+ClientScript::~ClientScript() { SetChild(nullptr); }
