@@ -10,8 +10,6 @@ struct GraphicsOptions {
     bool gammaWholeTexturePalette;
     // The inverse colour table is built only on an 8-bit display, and its time is traced (client).
     bool inverseTableOn8BitOnly;
-    // Back buffers have 24 bits per pixel ("Use24BitColor", client).
-    bool backBuffers24;
     // 24-bit pictures are converted to 8 bits through the inverse table before they are drawn
     // (the client on Win32s with an 8-bit display).
     bool convert24To8;
@@ -24,5 +22,5 @@ const GraphicsOptions& VelkinGraphicsOptions();
 
 void SetGraphicsOptions(const GraphicsOptions& options);
 const GraphicsOptions& CurrentGraphicsOptions();
-// 24 when back buffers are 24-bit, else 8.
+// Bits per pixel of new back buffers: 24 with the client's "Use24BitColor", else 8.
 int BackBufferBits();

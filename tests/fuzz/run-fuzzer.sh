@@ -1,0 +1,6 @@
+#!/bin/sh
+# run-fuzzer.sh FUZZER SEEDS WORK SECONDS: a short run from the seeds; any finding fails the test.
+set -e
+rm -rf "$3"
+mkdir -p "$3" "$2"
+exec "$1" -max_total_time="$4" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$3" "$2"

@@ -1,0 +1,8 @@
+# The fuzz targets, one line each: name, seed folder (under the seeds that packmaker --seeds
+# writes), then the sources: the target's own file first, then the project sources it needs.
+# Each target is built with clang and libFuzzer (standalone/) and run briefly as test fuzz_<name>.
+zarn_fuzz_target(pack pack tests/fuzz/fuzz_pack.cpp engine/resource/PackStream.cpp engine/resource/ResourceArchive.cpp engine/resource/SymbolTable.cpp engine/resource/ResourceType.cpp)
+zarn_fuzz_target(symbols symbols tests/fuzz/fuzz_symbols.cpp engine/resource/PackStream.cpp engine/resource/SymbolTable.cpp engine/resource/ResourceType.cpp)
+zarn_fuzz_target(btmp btmp tests/fuzz/fuzz_btmp.cpp engine/graphics/BtmpFormat.cpp)
+zarn_fuzz_target(pal pal tests/fuzz/fuzz_pal.cpp engine/graphics/PaletteFormat.cpp)
+zarn_fuzz_target(tex tex tests/fuzz/fuzz_tex.cpp engine/graphics/TextureFormat.cpp engine/graphics/TextureDecoder.cpp engine/graphics/PaletteFormat.cpp engine/graphics/GraphicsOptions.cpp)
