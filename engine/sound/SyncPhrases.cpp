@@ -1,6 +1,6 @@
 #include "engine/sound/SyncPhrases.h"
 
-SyncPhrases::SyncPhrases(const std::uint8_t* bytes, std::uint32_t size) : bytes_(bytes), size_(size) {
+SyncPhrases::SyncPhrases(const std::uint8_t* bytes, std::uint32_t size) : bytes_(bytes) {
     if (!bytes || size < 2) return;
     count_ = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
     std::uint64_t at = 2;

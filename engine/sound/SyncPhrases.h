@@ -45,7 +45,6 @@ public:
 
 private:
     const std::uint8_t* bytes_;
-    std::uint32_t size_;
     std::uint16_t count_ = 0;
     bool valid_ = false;
 };
