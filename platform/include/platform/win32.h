@@ -666,6 +666,114 @@ PLATFORM_API UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int def, LPC
 PLATFORM_API void PlatformSrand(unsigned int seed);
 PLATFORM_API int PlatformRand();
 
+// ---------------------------------------------------------------- more of the window layer
+#define WM_NCMOUSEMOVE 0x00A0
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP 0x00A2
+#define WM_INITMENUPOPUP 0x0117
+#define WM_CAPTURECHANGED 0x0215
+
+#define HTTRANSPARENT (-1)
+#define HTSYSMENU 3
+#define HTMENU 5
+#define HTMINBUTTON 8
+#define HTMAXBUTTON 9
+#define HTBORDER 18
+#define HTCLOSE 20
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATEANDEAT 4
+#define WA_CLICKACTIVE 2
+#define SC_KEYMENU 0xF100
+
+#define VK_LBUTTON 0x01
+#define VK_RBUTTON 0x02
+#define VK_CAPITAL 0x14
+#define VK_INSERT 0x2D
+#define VK_F2 0x71
+#define VK_F3 0x72
+#define VK_F4 0x73
+#define VK_F5 0x74
+#define VK_F6 0x75
+#define VK_F7 0x76
+#define VK_F8 0x77
+#define VK_F9 0x78
+#define VK_F10 0x79
+#define VK_F11 0x7A
+#define VK_F12 0x7B
+#define VK_NUMPAD0 0x60
+#define VK_MULTIPLY 0x6A
+#define VK_ADD 0x6B
+#define VK_SUBTRACT 0x6D
+#define VK_DECIMAL 0x6E
+#define VK_DIVIDE 0x6F
+// US keyboard punctuation keys
+#define VK_OEM_1 0xBA       // ;:
+#define VK_OEM_PLUS 0xBB    // =+
+#define VK_OEM_COMMA 0xBC   // ,<
+#define VK_OEM_MINUS 0xBD   // -_
+#define VK_OEM_PERIOD 0xBE  // .>
+#define VK_OEM_2 0xBF       // /?
+#define VK_OEM_3 0xC0       // `~
+#define VK_OEM_4 0xDB       // [{
+#define VK_OEM_5 0xDC       // \|
+#define VK_OEM_6 0xDD       // ]}
+#define VK_OEM_7 0xDE       // '"
+
+#define WS_DLGFRAME 0x00400000u
+#define WS_DISABLED 0x08000000u
+#define WS_CLIPSIBLINGS 0x04000000u
+#define WS_CLIPCHILDREN 0x02000000u
+#define SW_MAXIMIZE 3
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
+#define SWP_NOREDRAW 0x0008
+#define SWP_HIDEWINDOW 0x0080
+#define HWND_BOTTOM (reinterpret_cast<HWND>(static_cast<std::intptr_t>(1)))
+#define HWND_TOPMOST (reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1)))
+#define HWND_NOTOPMOST (reinterpret_cast<HWND>(static_cast<std::intptr_t>(-2)))
+
+// Get/SetWindowLongPtrA: GWLP_USERDATA, GWLP_WNDPROC (a WNDPROC cast to the value), GWL_STYLE,
+// GWL_EXSTYLE, GWL_ID.
+#define GWL_WNDPROC (-4)
+#define GWLP_WNDPROC (-4)
+#define GWL_ID (-12)
+#define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+#define GWLP_USERDATA (-21)
+PLATFORM_API std::intptr_t SetWindowLongPtrA(HWND hwnd, int index, std::intptr_t value);
+PLATFORM_API std::intptr_t GetWindowLongPtrA(HWND hwnd, int index);
+#define GCL_HBRBACKGROUND (-10)
+PLATFORM_API std::uintptr_t GetClassLongPtrA(HWND hwnd, int index);
+PLATFORM_API BOOL IsWindowEnabled(HWND hwnd);
+PLATFORM_API HWND GetParent(HWND hwnd);
+
+#define SM_CXDLGFRAME 7
+#define SM_CYDLGFRAME 8
+#define SM_CXFULLSCREEN 16
+#define SM_CYFULLSCREEN 17
+
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_SIZENS MAKEINTRESOURCE(32645)
+
+#define WHITE_BRUSH 0
+#define LTGRAY_BRUSH 1
+#define GRAY_BRUSH 2
+#define DKGRAY_BRUSH 3
+#define NULL_BRUSH 5
+#define DEFAULT_PALETTE 15
+// A COLORREF that names an entry of the selected palette.
+inline COLORREF PALETTEINDEX(WORD index) { return 0x01000000u | index; }
+inline BOOL DeleteObject(HBRUSH brush) { return DeleteObject(reinterpret_cast<HGDIOBJ>(brush)); }
+inline BOOL DeleteObject(HPALETTE palette) { return DeleteObject(reinterpret_cast<HGDIOBJ>(palette)); }
+
+#define PM_NOYIELD 0x0002
+
+// Runs one step of the input-script language (platform/README.md) at once, as if the script had
+// reached it: "click 10 20", "key Enter", "answer yes", "at 5000 eject e" (a timed step waits for
+// its time). For tests that drive the layer in-process. FALSE when the step does not parse.
+PLATFORM_API BOOL PlatformInjectInput(LPCSTR step);
+
 // ---------------------------------------------------------------- plain names
 inline int MessageBox(HWND o, LPCSTR t, LPCSTR c, UINT f) { return MessageBoxA(o, t, c, f); }
 inline BOOL PeekMessage(MSG* m, HWND h, UINT a, UINT b, UINT r) { return PeekMessageA(m, h, a, b, r); }

@@ -1,0 +1,51 @@
+// Scripted input (PLATFORM_INPUT): timed mouse and key input, menu commands, answers to message
+// boxes, screenshots and quit, in the format described in platform/README.md.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class InputScript {
+public:
+    // The script named by PLATFORM_INPUT; null when the switch is not set.
+    static std::unique_ptr<InputScript> FromSwitch();
+
+    // Parses one line and appends it. False (and a reason) when it does not parse; blank and
+    // comment lines parse to nothing.
+    bool AddLine(std::string_view line, std::string& error);
+    // Runs one line at once when it has no time, else appends it. False when it does not parse.
+    bool Inject(std::string_view line, std::string& error);
+    // Runs every step that is due at this time since start.
+    void RunDue(std::uint32_t elapsedMs);
+    // The time since start at which the next step falls due; false when none is left.
+    bool NextDue(std::uint32_t& elapsedMs) const;
+
+private:
+    struct Step {
+        enum Kind { Click, Move, Press, Release, Key, Type, Command, Close, Screenshot, Answer, Eject, Insert, Quit };
+        Kind kind = Click;
+        bool timed = false;
+        std::uint32_t at = 0;
+        int x = 0;
+        int y = 0;
+        int button = 0;
+        unsigned mods = 0;
+        int vk = 0;
+        long number = 0;
+        std::string text;
+    };
+
+    static bool Parse(std::string_view line, bool& empty, Step& step, std::string& error);
+    void Execute(const Step& step);
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+// The desktop as it looks: windows in z-order with the frames, captions and menu bars the layer
+// draws, palette-index pixels looked up in the system palette, open menus on top.
+#include "platform/src/gdi/Canvas.h"
+#include "platform/src/gdi/SystemPalette.h"
+#include "platform/src/gdi/UiFont.h"
+#include "platform/src/user/Desktop.h"
+#include "platform/src/user/MenuTracker.h"
+
+namespace platform {
+namespace {
+
+RECT Intersect(const RECT& a, const RECT& b) {
+    RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top, a.right < b.right ? a.right : b.right,
+           a.bottom < b.bottom ? a.bottom : b.bottom};
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    return r;
+}
+
+void BlitSurface(std::vector<std::uint32_t>& frame, int frameWidth, const Surface& s, POINT origin, const RECT& clip) {
+    const SystemPalette& pal = SystemPalette::Get();
+    const RECT area = Intersect(RECT{origin.x, origin.y, origin.x + s.width, origin.y + s.height}, clip);
+    for (LONG y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* src = s.Row(y - origin.y) + (area.left - origin.x);
+        std::uint32_t* dst = frame.data() + static_cast<std::size_t>(y) * frameWidth + area.left;
+        for (LONG x = area.left; x < area.right; ++x, ++src, ++dst)
+            *dst = IsIndexed(*src) ? pal.Rgb(static_cast<int>(*src & 0xFF)) : (*src & 0xFFFFFFu);
+    }
+}
+
+void DrawCaptionButton(Canvas& c, const RECT& r, bool close) {
+    if (r.right <= r.left) return;
+    c.Fill(r, ui::kFace);
+    c.RaisedEdge(r);
+    const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    if (close) {
+        for (int i = -3; i <= 3; ++i) {
+            c.Pixel(cx + i - 1, cy + i, ui::kText);
+            c.Pixel(cx + i, cy + i, ui::kText);
+            c.Pixel(cx - i - 1, cy + i, ui::kText);
+            c.Pixel(cx - i, cy + i, ui::kText);
+        }
+    } else {
+        c.Fill(RECT{cx - 4, cy + 2, cx + 3, cy + 4}, ui::kText);
+    }
+}
+
+void DrawFrame(Canvas& c, const Window& w) {
+    const RECT r = ScreenRect(w);
+    const int f = FrameThickness(w);
+    if (f >= metrics::kDialogFrame) {
+        c.Fill(r, ui::kFace);
+        c.RaisedEdge(r);
+    } else if (f == metrics::kBorder) {
+        c.Frame(r, ui::kDark);
+    }
+    const RECT cap = CaptionRect(w);
+    if (cap.right > cap.left) {
+        const bool active = TheDesktop().active == &w;
+        c.Fill(RECT{cap.left, cap.top, cap.right, cap.bottom - 1}, active ? ui::kActiveCaption : ui::kInactiveCaption);
+        Canvas text = c;
+        RECT textClip = cap;
+        const RECT minimize = MinimizeButtonRect(w), close = CloseButtonRect(w);
+        if (minimize.right > minimize.left) textClip.right = minimize.left - 2;
+        else if (close.right > close.left) textClip.right = close.left - 2;
+        text.SetClip(textClip);
+        text.Text(cap.left + 4, cap.top + 5, w.title, active ? ui::kHighlightText : ui::kInactiveCaptionText);
+        DrawCaptionButton(c, minimize, false);
+        DrawCaptionButton(c, close, true);
+    }
+}
+
+void DrawWindow(std::vector<std::uint32_t>& frame, Canvas& base, const Window& w, const RECT& clip) {
+    Canvas c = base;
+    c.SetClip(clip);
+    DrawFrame(c, w);
+    MenuTracker::Get().DrawBar(c, w);
+    const POINT o = ClientOrigin(w);
+    const SIZE s = ClientSize(w);
+    const RECT client = Intersect(RECT{o.x, o.y, o.x + s.cx, o.y + s.cy}, c.Clip());
+    BlitSurface(frame, base.Width(), w.surface, o, client);
+    for (const Window* child : w.children)
+        if (child->visible && !child->destroyed) DrawWindow(frame, base, *child, client);
+}
+
+}  // namespace
+
+void ComposeDesktop(std::vector<std::uint32_t>& frame) {
+    Desktop& d = TheDesktop();
+    frame.assign(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height), ui::kDesktop);
+    Canvas canvas(frame.data(), d.width, d.height);
+    const RECT screen{0, 0, d.width, d.height};
+    BlitSurface(frame, d.width, d.desktopWindow->surface, POINT{0, 0}, screen);
+    for (const Window* w : d.zOrder)
+        if (IsVisibleOnScreen(*w)) DrawWindow(frame, canvas, *w, screen);
+    MenuTracker::Get().DrawPopups(canvas);
+}
+
+}  // namespace platform
