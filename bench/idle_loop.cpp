@@ -1,0 +1,110 @@
+// Processor time the main program takes while it idles in a room: zarn runs headless on the real
+// clock for a few seconds and the time it used is read from the child's resource usage.
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <ftw.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string BinFolder() {
+    char self[PATH_MAX] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "";
+    std::string path(self, static_cast<std::size_t>(n));
+    path = path.substr(0, path.rfind('/'));   // <build>/bench
+    return path.substr(0, path.rfind('/')) + "/bin";
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    out << in.rdbuf();
+    return in.good() || in.eof();
+}
+
+// A scratch installation: a copy of the program (its settings file stays in the scratch folder)
+// beside links to the rest of the build's installation, and a current folder with the pack.
+bool Install(const std::string& bin, const std::string& scratch) {
+    const std::string programDir = scratch + "/bin";
+    const std::string runDir = scratch + "/run";
+    if (mkdir(programDir.c_str(), 0755) != 0 || mkdir(runDir.c_str(), 0755) != 0) return false;
+    DIR* dir = opendir(bin.c_str());
+    if (!dir) return false;
+    while (dirent* e = readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (name == "zarn") {
+            if (!CopyFile(bin + "/" + name, programDir + "/zarn")) return false;
+            chmod((programDir + "/zarn").c_str(), 0755);
+        } else if (symlink((bin + "/" + name).c_str(), (programDir + "/" + name).c_str()) != 0) {
+            return false;
+        }
+    }
+    closedir(dir);
+    std::ofstream(programDir + "/POKER.INI") << "[Settings]\nSkipMovie=Yes\n";
+    symlink((bin + "/zarn.prf").c_str(), (runDir + "/zarn.prf").c_str());
+    return true;
+}
+
+void RemoveTree(const char* root) {
+    nftw(
+        root, [](const char* path, const struct stat*, int, FTW*) { return remove(path); }, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+void BM_ZarnIdleInARoom(benchmark::State& state) {
+    const int seconds = static_cast<int>(state.range(0));
+    const std::string bin = BinFolder();
+    char scratchTemplate[] = "/tmp/zarn-idle-XXXXXX";
+    const char* scratch = mkdtemp(scratchTemplate);
+    if (!scratch || !Install(bin, scratch)) {
+        state.SkipWithError("cannot install zarn into a scratch folder");
+        return;
+    }
+    const std::string input = std::string(scratch) + "/input.txt";
+    std::ofstream(input) << "at " << seconds * 1000 << " quit\n";
+
+    double cpuPercent = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir((std::string(scratch) + "/run").c_str()) != 0) _exit(126);
+            setenv("PLATFORM_VIDEO", "headless", 1);
+            setenv("PLATFORM_CLOCK", "real", 1);
+            setenv("PLATFORM_INPUT", input.c_str(), 1);
+            setenv("PLATFORM_LOG", (std::string(scratch) + "/platform.log").c_str(), 1);
+            const std::string program = std::string(scratch) + "/bin/zarn";
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage = {};
+        wait4(pid, &status, 0, &usage);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        cpuPercent = wall > 0 ? 100.0 * cpu / wall : 0;
+        state.SetIterationTime(wall);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) state.SkipWithError("zarn did not run");
+    }
+    // Start-up (packs, the first room) is included; the longer the run, the closer to the idle cost.
+    state.counters["cpu_percent_of_one_core"] = cpuPercent;
+    RemoveTree(scratch);
+}
+
+BENCHMARK(BM_ZarnIdleInARoom)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
