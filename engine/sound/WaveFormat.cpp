@@ -75,6 +75,8 @@ bool Read(const std::uint8_t* bytes, std::uint32_t size, WaveLayout& out) {
     const std::uint32_t bytesOfData = chunk.cksize;
     if (bytesOfData == 0 || static_cast<std::uint64_t>(chunk.dwDataOffset) + bytesOfData > size) return false;
 
+    // Only mono and stereo sounds are played.
+    if (channels != 1 && channels != 2) return false;
     std::uint32_t count = bytesOfData;
     if (bitsPerSample == 8) {
         format = channels == 2 ? 2 : 1;

@@ -1,0 +1,147 @@
+#include "SoundTestSupport.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/core/Memory.h"
+#include "engine/resource/PackStream.h"
+#include "engine/resource/ResourceArchive.h"
+#include "engine/resource/ResourceLibrary.h"
+#include "engine/settings/GameClock.h"
+#include "platform/mmsystem.h"
+
+namespace {
+// These programs run headless on the virtual clock, with the sound kit from the build.
+const int kEnvironment = [] {
+    setenv("PLATFORM_CLOCK", "virtual", 1);
+    setenv("PLATFORM_VIDEO", "headless", 1);
+    setenv("PLATFORM_LIBRARY_DIR", ZARN_BIN_DIR, 0);
+    return 0;
+}();
+}  // namespace
+
+namespace soundtest {
+
+void Put16(Bytes& b, std::uint32_t v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void Put32(Bytes& b, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+Bytes Wave(std::uint16_t channels, std::uint32_t rate, std::uint16_t blockAlign, std::uint16_t bits, const Bytes& data) {
+    Bytes b = {'R', 'I', 'F', 'F'};
+    Put32(b, static_cast<std::uint32_t>(4 + 8 + 16 + 8 + data.size() + (data.size() & 1)));
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    Put32(b, 16);
+    Put16(b, 1);
+    Put16(b, channels);
+    Put32(b, rate);
+    Put32(b, rate * blockAlign);
+    Put16(b, blockAlign);
+    Put16(b, bits);
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    Put32(b, static_cast<std::uint32_t>(data.size()));
+    b.insert(b.end(), data.begin(), data.end());
+    if (data.size() & 1) b.push_back(0);
+    return b;
+}
+
+Bytes ToneWave(std::uint32_t frames, std::uint32_t rate) {
+    Bytes data;
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        Put16(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.05))));
+    }
+    return Wave(1, rate, 2, 16, data);
+}
+
+Bytes Compressed(const Bytes& adpcm, std::uint32_t statedLength, std::uint32_t statedOutput) {
+    Bytes b;
+    Put32(b, 0);
+    Put32(b, statedLength);
+    Put32(b, statedOutput);
+    b.resize(32, 0);
+    b.insert(b.end(), adpcm.begin(), adpcm.end());
+    return b;
+}
+
+namespace {
+
+// The stream reads a block the library never frees; each pack's bytes live to the end of the run.
+std::vector<std::unique_ptr<Bytes>>& PackBytes() {
+    static std::vector<std::unique_ptr<Bytes>> packs;
+    return packs;
+}
+
+}  // namespace
+
+ResourceLibrary* LibraryWith(const std::vector<PackResource>& resources) {
+    PackBytes().push_back(std::make_unique<Bytes>(24, 0));
+    Bytes& p = *PackBytes().back();
+    p[0] = 1;
+    std::vector<std::uint32_t> offsets;
+    for (const PackResource& r : resources) {
+        offsets.push_back(static_cast<std::uint32_t>(p.size()));
+        p.insert(p.end(), r.data.begin(), r.data.end());
+    }
+    const auto directoryAt = static_cast<std::uint32_t>(p.size());
+    Put16(p, static_cast<std::uint32_t>(resources.size()));
+    Put16(p, 0);
+    for (std::size_t i = 0; i < resources.size(); ++i) {
+        p.insert(p.end(), resources[i].tag, resources[i].tag + 4);
+        Put16(p, resources[i].id);
+        Put16(p, 0);
+        Put32(p, offsets[i]);
+        Put32(p, static_cast<std::uint32_t>(resources[i].data.size()));
+    }
+    const auto directorySize = static_cast<std::uint32_t>(p.size()) - directoryAt;
+    for (int i = 0; i < 4; ++i) {
+        p[16 + i] = static_cast<std::uint8_t>(directorySize >> (8 * i));
+        p[20 + i] = static_cast<std::uint8_t>(directoryAt >> (8 * i));
+    }
+    auto* library = new ResourceLibrary("no such pack");
+    auto* archive = new ResourceArchive;
+    archive->OpenStream(new MemoryPackStream(p.data(), static_cast<std::uint32_t>(p.size())));
+    library->AddPack(archive);
+    return library;
+}
+
+std::int32_t MemorySettings::GetString(const char* key, const char* defaultText, char* buffer, std::int32_t size) {
+    auto it = values_.find(key);
+    const std::string value = it == values_.end() ? std::string(defaultText ? defaultText : "") : it->second;
+    if (size <= 0) return 0;
+    std::strncpy(buffer, value.c_str(), static_cast<std::size_t>(size) - 1);
+    buffer[size - 1] = '\0';
+    return static_cast<std::int32_t>(std::strlen(buffer));
+}
+
+void MemorySettings::PutString(const char* key, const char* text) { values_[key] = text ? text : ""; }
+
+TestManager::TestManager() {
+    Stamp();
+    g_gameManager = this;
+}
+
+TestManager::~TestManager() {
+    if (g_gameManager == this) g_gameManager = nullptr;
+}
+
+std::int32_t TestManager::Stamp() {
+    tick_ = GameClock::TicksFromMs(timeGetTime());
+    return tick_;
+}
+
+void PassTicks(std::int32_t ticks) {
+    // Whole ticks from wherever the clock stands: to the start of the tick `ticks` on.
+    const std::uint64_t now = timeGetTime();
+    const std::uint64_t target = (GameClock::TicksFromMs(now) + ticks) * 50ull;
+    const std::uint64_t targetMs = target / 3 + (target % 3 ? 1 : 0);
+    Sleep(static_cast<DWORD>(targetMs - now));
+}
+
+}  // namespace soundtest
