@@ -103,7 +103,7 @@ void BM_ZarnIdleInARoom(benchmark::State& state) {
     RemoveTree(scratch);
 }
 
-BENCHMARK(BM_ZarnIdleInARoom)->Arg(5)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ZarnIdleInARoom)->Arg(10)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -29,6 +29,15 @@ std::int32_t ClockNow() {
     return clock ? clock->Now() : 0;
 }
 
+// Milliseconds until the game clock's next tick, 1 to 17: the waits between passes sleep until
+// then instead of reading the clock every millisecond.
+DWORD MsToNextTick() {
+    const std::uint64_t ms = timeGetTime();
+    const std::uint64_t next = ((ms * 3 / 50 + 1) * 50 + 2) / 3;
+    const std::uint64_t wait = next > ms ? next - ms : 1;
+    return static_cast<DWORD>(wait > 17 ? 17 : wait);
+}
+
 HWND MainWindowHandle() {
     MainWindow* window = g_application ? g_application->Window() : nullptr;
     return window ? window->Handle() : nullptr;
@@ -127,7 +136,7 @@ void GameManager::RunMainLoop() {
         if (now == tick_) {
             // Waiting for the next tick handles no message; the sleep lets the processor (and a
             // virtual clock) move on.
-            Sleep(1);
+            Sleep(MsToNextTick());
             continue;
         }
         RunPass(now);
