@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "client/app/ClientDebugLog.h"
+#include "client/game/ClientGameManager.h"
+#include "client/window/ClientMainWindow.h"
 #include "engine/app/EngineGlobals.h"
 #include "engine/resource/ResourceOptions.h"
 #include "engine/settings/RandomGenerator.h"
@@ -33,14 +35,18 @@ void ClientApplication::Idle() {
     PumpOneMessage(false);
 }
 
+MainWindow* ClientApplication::CreateMainWindow() { return new ClientMainWindow; }
+
+GameManager* ClientApplication::CreateGameManager() { return new ClientGameManager; }
+
 void ClientApplication::ShowWaitCursor() {
     waitCursor_ = true;
-    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    if (window_ && window_->WaitCursor()) SetCursor(window_->WaitCursor());
 }
 
 void ClientApplication::ShowNormalCursor() {
     waitCursor_ = false;
-    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    if (window_ && window_->ArrowCursor()) SetCursor(window_->ArrowCursor());
 }
 
 std::uint32_t ClientApplication::DrawRandom(std::uint32_t n) { return generator_ ? generator_->Below(n) : 0; }

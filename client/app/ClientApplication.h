@@ -18,6 +18,10 @@ public:
 
     RandomGenerator* Generator() const { return generator_; }
 
+protected:
+    MainWindow* CreateMainWindow() override;
+    GameManager* CreateGameManager() override;
+
 private:
     RandomGenerator* generator_ = nullptr;
 };

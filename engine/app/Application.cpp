@@ -60,19 +60,21 @@ Application::~Application() {
     libraries_ = nullptr;
 }
 
+MainWindow* Application::CreateMainWindow() { return new MainWindow; }
+
 GameManager* Application::CreateGameManager() { return new PokerGameManager; }
 
 int Application::Run() {
     clock_ = new GameClock;
-    window_ = new MainWindow;
-    if (window_) window_->Create();
+    window_ = CreateMainWindow();
+    const bool windowMade = window_ && window_->Create();
     defaultLibrary_ = new ResourceLibrary(nullptr);
     mixer_ = new SoundMixer;
     g_gameManager = CreateGameManager();
 
     // Without a clock, a window or a manager there is nothing to run (the allocator has told
-    // the user already).
-    if (clock_ && window_ && g_gameManager) g_gameManager->RunMainLoop();
+    // the user already); the program ends with exit code 0.
+    if (clock_ && windowMade && g_gameManager) g_gameManager->RunMainLoop();
 
     DeleteMixer();
     delete g_gameManager;

@@ -58,7 +58,8 @@ protected:
     // Without the pool for a program that draws from a generator of its own.
     explicit Application(bool makePool);
 
-    // The program's game manager (PokerGameManager here).
+    // The program's main window and game manager (MainWindow and PokerGameManager here).
+    virtual MainWindow* CreateMainWindow();
     virtual GameManager* CreateGameManager();
 
     SoundMixer* mixer_ = nullptr;
