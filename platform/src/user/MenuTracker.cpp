@@ -160,6 +160,12 @@ void MenuTracker::StartWithKey(Window* owner, char mnemonic) {
     }
     Begin(owner, true);
     if (!owner_) return;
+    const MenuItem& it = m->items[static_cast<std::size_t>(index)];
+    // Alt with the letter of a command on the bar itself chooses it at once.
+    if (mnemonic && !it.IsPopup() && !it.IsSeparator()) {
+        End(it.IsGrayed() ? 0 : it.id);
+        return;
+    }
     if (mnemonic) OpenBarItem(index, true);
     else barSelected_ = index;
     MarkDirty();
