@@ -238,10 +238,3 @@ void CardSet::ChooseBestFive(CardSet& out, bool high, bool acesHigh, bool acesLo
     out.Clear();
     for (std::uint8_t c : chosen) out.Add(Card(c));
 }
-
-HandValue& CardSet::EvaluateHand(HandValue& out, bool high, bool acesHigh, bool acesLow, bool straightsAndFlushes,
-                                 bool fourFlushes, bool tigers, bool dogs) const {
-    const HandOptions o = MakeOptions(high, acesHigh, acesLow, straightsAndFlushes, fourFlushes, tigers, dogs);
-    out = HandValue::FromPacked(HandEvaluator::Evaluate(GetCodes(), count_, o));
-    return out;
-}

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "poker/cards/Card.h"
+#include "poker/cards/HandEvaluator.h"
 #include "poker/cards/HandValue.h"
 
 class CardSet {
@@ -70,3 +71,17 @@ private:
     std::uint8_t* storage_ = nullptr;
     std::int16_t count_ = 0;
 };
+
+inline HandValue& CardSet::EvaluateHand(HandValue& out, bool high, bool acesHigh, bool acesLow,
+                                        bool straightsAndFlushes, bool fourFlushes, bool tigers, bool dogs) const {
+    HandOptions o;
+    o.high = high;
+    o.acesHigh = acesHigh;
+    o.acesLow = acesLow;
+    o.straightsAndFlushes = straightsAndFlushes;
+    o.fourFlushes = fourFlushes;
+    o.tigers = tigers;
+    o.dogs = dogs;
+    out = HandValue::FromPacked(HandEvaluator::Evaluate(GetCodes(), count_, o));
+    return out;
+}

@@ -82,13 +82,15 @@ void CountCards(const std::uint8_t* cards, int n, const HandOptions& o, Tally& t
         if (s >= 0) {
             t.suitRanks[s] |= ranks;
             ++t.suitCount[s];
-            for (int other = 0; other < 4; ++other)
-                if (other != s) t.outsideSuit[other] |= ranks;
         } else {
             bySuitless |= ranks;
         }
     }
-    for (int s = 0; s < 4; ++s) t.outsideSuit[s] |= bySuitless;
+    const std::uint32_t* r = t.suitRanks;
+    t.outsideSuit[0] = r[1] | r[2] | r[3] | bySuitless;
+    t.outsideSuit[1] = r[0] | r[2] | r[3] | bySuitless;
+    t.outsideSuit[2] = r[0] | r[1] | r[3] | bySuitless;
+    t.outsideSuit[3] = r[0] | r[1] | r[2] | bySuitless;
     for (int r = 1; r <= 14; ++r) t.adjusted[r] = t.count[r];
     t.adjusted[1] = static_cast<std::uint8_t>(t.adjusted[1] + t.jokers);
     t.adjusted[14] = static_cast<std::uint8_t>(t.adjusted[14] + t.jokers);
@@ -96,17 +98,19 @@ void CountCards(const std::uint8_t* cards, int n, const HandOptions& o, Tally& t
 
 // Ranks in the range that hold a card, jokers standing as the ace.
 std::uint32_t HeldRanks(const Tally& t) {
-    std::uint32_t held = 0;
-    for (int r = t.bottom; r <= t.top; ++r)
-        if (t.adjusted[r] > 0) held |= 1u << r;
-    return held;
+    const std::uint32_t range = ((2u << t.top) - 1) & ~((1u << t.bottom) - 1);
+    const std::uint32_t jokerAces = t.jokers > 0 ? (1u << 14) | (1u << 1) : 0u;
+    return (t.natural | jokerAces) & range;
 }
 
 // Up to `slots` ranks of `mask`, high to low, written from k[0].
 int TakeHighest(std::uint32_t mask, int slots, int* k) {
     int taken = 0;
-    for (int r = 15; r >= 1 && taken < slots; --r)
-        if ((mask >> r) & 1u) k[taken++] = r;
+    for (; mask != 0 && taken < slots; ++taken) {
+        const int r = 31 - __builtin_clz(mask);
+        k[taken] = r;
+        mask &= ~(1u << r);
+    }
     return taken;
 }
 
@@ -169,12 +173,11 @@ std::uint32_t Dog(std::uint32_t present, int fillers, bool acesHigh, bool jokerF
 
 // Highest top card t of a run t-4 .. t with at most `fillers` ranks missing; 0 when none.
 int FindRun(std::uint32_t present, int fillers, int top, int lowestTop, std::uint32_t freeRanks) {
-    for (int t = top; t >= lowestTop; --t) {
-        int missing = 0;
-        for (int r = t - 4; r <= t; ++r)
-            if (!Has(present, r) && !Has(freeRanks, r)) ++missing;
-        if (missing <= fillers) return t;
-    }
+    static constexpr std::uint8_t kMissing[32] = {5, 4, 4, 3, 4, 3, 3, 2, 4, 3, 3, 2, 3, 2, 2, 1,
+                                                  4, 3, 3, 2, 3, 2, 2, 1, 3, 2, 2, 1, 2, 1, 1, 0};
+    const std::uint32_t held = present | freeRanks;
+    for (int t = top; t >= lowestTop; --t)
+        if (kMissing[(held >> (t - 4)) & 0x1F] <= fillers) return t;
     return 0;
 }
 
@@ -204,20 +207,21 @@ std::uint32_t EvaluateDirect(const std::uint8_t* cards, int n, const HandOptions
     const int W = t.wild;
     const int X = t.jokers;
 
+    // Scanning down, the first rank of the largest count; written to select, not to branch.
     int mainRank = 0, mainCount = 0;
     for (int r = t.top; r >= t.bottom; --r) {
-        if (t.adjusted[r] > mainCount) {
-            mainCount = t.adjusted[r];
-            mainRank = r;
-        }
+        const int c = t.adjusted[r];
+        const bool more = c > mainCount;
+        mainCount = more ? c : mainCount;
+        mainRank = more ? r : mainRank;
     }
     if (high && mainRank == 0) mainRank = t.top;
     int secondRank = 0, secondCount = 0;
     for (int r = t.top; r >= t.bottom; --r) {
-        if (r != mainRank && t.adjusted[r] > secondCount) {
-            secondCount = t.adjusted[r];
-            secondRank = r;
-        }
+        const int c = r != mainRank ? t.adjusted[r] : 0;
+        const bool more = c > secondCount;
+        secondCount = more ? c : secondCount;
+        secondRank = more ? r : secondRank;
     }
     const int G = high ? mainCount + W : mainCount;
     const int F = high ? W + X : 0;
@@ -488,7 +492,7 @@ std::uint32_t EvaluateRules(const std::uint8_t* cards, int n, const HandOptions&
 
 }  // namespace
 
-std::uint32_t HandEvaluator::Evaluate(const std::uint8_t* cards, int count, const HandOptions& options) {
+std::uint32_t HandEvaluator::EvaluateUncovered(const std::uint8_t* cards, int count, const HandOptions& options) {
     return EvaluateRules(cards, count, options, true);
 }
 

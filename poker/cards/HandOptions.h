@@ -1,0 +1,14 @@
+// The hand evaluator's seven options.
+#pragma once
+
+// The defaults are those of ordinary play: high hands, aces high and low, straights and flushes
+// counted, no four flushes, tigers or dogs.
+struct HandOptions {
+    bool high = true;
+    bool acesHigh = true;
+    bool acesLow = true;
+    bool straightsAndFlushes = true;
+    bool fourFlushes = false;
+    bool tigers = false;
+    bool dogs = false;
+};
