@@ -20,6 +20,7 @@ const ProgramInfo kVelkin = {
     9000,
     false,
     true,
+    false,
     MakeClientApplication,
 };
 

@@ -21,6 +21,7 @@ const ProgramInfo kZarn = {
     9008,
     true,
     false,
+    true,
     MakePokerApplication,
 };
 

@@ -29,6 +29,7 @@ struct ProgramInfo {
     int defaultRoom;             // default of the "Room" setting in the base game manager: 9008 / 9000
     bool parsesSwitches;         // WinMain reads "-startNetPoker" and "-relogin" (main program only)
     bool countsMemoryBlocks;     // the allocator also counts live blocks (client)
+    bool usesSoundKit;           // the mixer may load the sound kit (the client plays through waveOut only)
     // Makes the program's application object (the main program's PokerApplication by default).
     PokerApplication* (*createApplication)();
 };
