@@ -266,6 +266,10 @@ bool InputScript::NextDue(std::uint32_t& elapsedMs) const {
     return true;
 }
 
+void InputScript::Schedule() const {
+    if (next_ < steps_.size() && steps_[next_].timed) WakeAt(kStartMs + steps_[next_].at);
+}
+
 void InputScript::RunDue(std::uint32_t elapsedMs) {
     if (running_) return;
     running_ = true;

@@ -22,6 +22,8 @@ public:
     bool Inject(std::string_view line, std::string& error);
     // Runs every step that is due at this time since start.
     void RunDue(std::uint32_t elapsedMs);
+    // Asks the clock to stop when the next timed step falls due, so a long sleep cannot pass it.
+    void Schedule() const;
     // The time since start at which the next step falls due; false when none is left.
     bool NextDue(std::uint32_t& elapsedMs) const;
 

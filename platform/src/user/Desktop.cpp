@@ -49,6 +49,7 @@ void Init(Desktop& d) {
     d.cursorPos = POINT{d.width / 2, d.height / 2};
     d.backend = CreateBackend();
     d.script = InputScript::FromSwitch();
+    if (d.script) d.script->Schedule();
     SetTimePassedHook(&OnTimePassed);
 }
 

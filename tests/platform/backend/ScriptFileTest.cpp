@@ -1,0 +1,65 @@
+// A whole run driven by a PLATFORM_INPUT file: steps fall due while the program sleeps on the
+// virtual clock, bad lines are reported, and "quit" ends the process at once.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "BackendTestSupport.h"
+#include "platform/win32.h"
+
+using namespace backendtest;
+
+namespace {
+
+LRESULT Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcA(hwnd, msg, wp, lp); }
+
+// The child: a main window, then one long sleep that the script's steps must interrupt.
+const bool childRan = [] {
+    if (ChildScenario() != "sleeper") return false;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = Proc;
+    wc.lpszClassName = "Sleeper";
+    RegisterClassA(&wc);
+    CreateWindowExA(0, "Sleeper", "Sleeper", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr,
+                    nullptr);
+    Sleep(60000);
+    ::_exit(99);
+    return true;
+}();
+
+TEST(ScriptFile, StepsFallDueDuringASleepAndQuitEndsTheProcessAtOnce) {
+    const std::string script = Scratch() + "/sleeper.txt";
+    const std::string log = Scratch() + "/sleeper.log";
+    std::ofstream(script) << "# a comment\n"
+                             "at 1000 screenshot early   # after a blank, a comment too\n"
+                             "at 1500 jump 3 4\n"
+                             "answer maybe\n"
+                             "at 2000 quit 3\n"
+                             "at 3000 screenshot late\n";
+    const ChildResult r = RunChild("sleeper",
+                                   {{"PLATFORM_VIDEO", "headless"},
+                                    {"PLATFORM_CLOCK", "virtual"},
+                                    {"PLATFORM_INPUT", script},
+                                    {"PLATFORM_LOG", log},
+                                    {"PLATFORM_CAPTURE", CaptureFolder()}},
+                                   false, 60);
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.code, 3);
+    std::vector<std::string> lines;
+    std::ifstream in(log);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    auto find = [&](const std::string& what) {
+        for (const std::string& l : lines)
+            if (l.find(what) != std::string::npos) return l;
+        return std::string();
+    };
+    EXPECT_EQ(find("\tscreenshot\t"), "1000\tscreenshot\tearly.png\t4,22");
+    EXPECT_EQ(find("\texit\t"), "2000\texit\t3\tquit");
+    EXPECT_EQ(find("late.png"), "");
+    EXPECT_NE(find("line 3: unknown step \"jump\""), "");
+    EXPECT_NE(find("line 4: \"answer\" needs yes, no, ok, cancel or retry"), "");
+    EXPECT_EQ(::access((CaptureFolder() + "/early.png").c_str(), R_OK), 0);
+}
+
+}  // namespace
