@@ -1,0 +1,129 @@
+#include "platform/src/mm/AviFile.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/mmsystem.h"
+
+namespace platform {
+namespace {
+
+std::uint32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+class Riff {
+public:
+    explicit Riff(std::vector<std::uint8_t>& bytes) {
+        MMIOINFO info{};
+        info.fccIOProc = FOURCC_MEM;
+        info.pchBuffer = reinterpret_cast<char*>(bytes.data());
+        info.cchBuffer = static_cast<LONG>(bytes.size());
+        if (!bytes.empty() && bytes.size() <= 0x7FFFFFFFu) h_ = mmioOpenA(nullptr, &info, MMIO_READ);
+    }
+    ~Riff() {
+        if (h_) mmioClose(h_, 0);
+    }
+    HMMIO h_ = nullptr;
+};
+
+bool ReadVideoFormat(HMMIO h, const MMCKINFO& strl, AviMovie& movie, bool& video) {
+    MMCKINFO ck{};
+    ck.ckid = mmioFOURCC('s', 't', 'r', 'h');
+    if (mmioDescend(h, &ck, &strl, MMIO_FINDCHUNK) != 0 || ck.cksize < 8) return false;
+    std::uint8_t strh[8];
+    if (mmioRead(h, reinterpret_cast<char*>(strh), 8) != 8) return false;
+    video = Le32(strh) == mmioFOURCC('v', 'i', 'd', 's');
+    if (!video) return true;
+    mmioAscend(h, &ck, 0);
+    ck.ckid = mmioFOURCC('s', 't', 'r', 'f');
+    if (mmioDescend(h, &ck, &strl, MMIO_FINDCHUNK) != 0 || ck.cksize < 40) return false;
+    std::vector<std::uint8_t> strf(ck.cksize);
+    if (mmioRead(h, reinterpret_cast<char*>(strf.data()), static_cast<LONG>(ck.cksize)) != static_cast<LONG>(ck.cksize)) {
+        return false;
+    }
+    const auto width = static_cast<std::int32_t>(Le32(&strf[4]));
+    const auto height = static_cast<std::int32_t>(Le32(&strf[8]));
+    const std::uint16_t bits = Le16(&strf[14]);
+    const std::uint32_t compression = Le32(&strf[16]);
+    std::uint32_t colours = Le32(&strf[32]);
+    if (colours == 0) colours = 256;
+    const std::uint32_t headerSize = Le32(&strf[0]);
+    if (bits != 8 || compression != BI_RGB || width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
+        colours > 256 || headerSize < 40 || headerSize + 4ull * colours > ck.cksize) {
+        return false;
+    }
+    movie.width = width;
+    movie.height = height;
+    movie.colours = static_cast<int>(colours);
+    for (std::uint32_t i = 0; i < colours; ++i) {
+        const std::uint8_t* q = &strf[headerSize + 4 * i];
+        movie.palette[i] = RGBQUAD{q[0], q[1], q[2], 0};
+    }
+    return true;
+}
+
+// The video frames of "movi" (also inside "rec " lists), in order.
+void ReadFrames(HMMIO h, const MMCKINFO& list, AviMovie& movie) {
+    const std::uint32_t needed = movie.Stride() * static_cast<std::uint32_t>(movie.height);
+    MMCKINFO ck{};
+    while (mmioDescend(h, &ck, &list, 0) == 0) {
+        if (ck.ckid == FOURCC_LIST) {
+            ReadFrames(h, ck, movie);
+        } else {
+            const std::uint32_t id = ck.ckid;
+            // "00db" or "00dc": the format says the pixels are uncompressed either way.
+            const bool videoChunk = (id & 0xFFFF) == ('0' | ('0' << 8)) && ((id >> 16) == ('d' | ('b' << 8)) || (id >> 16) == ('d' | ('c' << 8)));
+            if (videoChunk && ck.cksize >= needed && static_cast<std::uint64_t>(ck.dwDataOffset) + needed <= movie.bytes.size()) {
+                movie.frames.push_back({ck.dwDataOffset, ck.cksize});
+            }
+        }
+        if (mmioAscend(h, &ck, 0) != 0) break;
+    }
+}
+
+}  // namespace
+
+bool ReadAviMovie(const std::string& hostPath, AviMovie& movie, bool* missing) {
+    if (missing) *missing = false;
+    std::ifstream in(hostPath, std::ios::binary);
+    if (hostPath.empty() || !in) {
+        if (missing) *missing = true;
+        return false;
+    }
+    movie.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Riff file(movie.bytes);
+    HMMIO h = file.h_;
+    if (!h) return false;
+    MMCKINFO riff{};
+    riff.fccType = mmioFOURCC('A', 'V', 'I', ' ');
+    if (mmioDescend(h, &riff, nullptr, MMIO_FINDRIFF) != 0) return false;
+    MMCKINFO hdrl{};
+    hdrl.fccType = mmioFOURCC('h', 'd', 'r', 'l');
+    if (mmioDescend(h, &hdrl, &riff, MMIO_FINDLIST) != 0) return false;
+    MMCKINFO avih{};
+    avih.ckid = mmioFOURCC('a', 'v', 'i', 'h');
+    if (mmioDescend(h, &avih, &hdrl, MMIO_FINDCHUNK) != 0 || avih.cksize < 40) return false;
+    std::uint8_t head[40];
+    if (mmioRead(h, reinterpret_cast<char*>(head), 40) != 40) return false;
+    movie.microsecondsPerFrame = Le32(head) ? Le32(head) : 66667;
+    mmioAscend(h, &avih, 0);
+    bool haveVideo = false;
+    MMCKINFO strl{};
+    strl.fccType = mmioFOURCC('s', 't', 'r', 'l');
+    while (!haveVideo && mmioDescend(h, &strl, &hdrl, MMIO_FINDLIST) == 0) {
+        if (!ReadVideoFormat(h, strl, movie, haveVideo)) return false;
+        mmioAscend(h, &strl, 0);
+    }
+    if (!haveVideo) return false;
+    mmioAscend(h, &hdrl, 0);
+    MMCKINFO movi{};
+    movi.fccType = mmioFOURCC('m', 'o', 'v', 'i');
+    if (mmioDescend(h, &movi, &riff, MMIO_FINDLIST) != 0) return false;
+    ReadFrames(h, movi, movie);
+    return !movie.frames.empty();
+}
+
+}  // namespace platform
