@@ -32,10 +32,17 @@ public:
     // Runs once per pass for objects on their panel's update list.
     virtual void Update();
 
+    // Edges count as inside; a hidden object contains nothing. Client views narrow it to their
+    // opaque pixels.
+    virtual std::int32_t ContainsPoint(std::int32_t x, std::int32_t y) const;
+    // The client's panels park objects 10000 pixels to the right instead of hiding them.
+    virtual void MoveOffscreen();
+    virtual void MoveOnscreen();
+    // Centred in the panel's back buffer.
+    virtual void CenterInPanel();
+
     bool IsVisible() const { return !hidden_; }
     bool IsInitialised() const { return initialised_; }
-    // Edges count as inside; a hidden object contains nothing.
-    std::int32_t ContainsPoint(std::int32_t x, std::int32_t y) const;
     std::int32_t ContainsEvent(const InputEvent& event) const;
 
     std::int32_t GetPriority() const { return priority_; }
@@ -58,6 +65,10 @@ public:
     // Marks a rectangle dirty in the panel's window.
     void MarkDirty(const RECT& rect) const;
 
+    // A part owned by another object (a caption, a caret, a card's sprite) that its panel may
+    // delete first: the owner's pointer to it is cleared then.
+    void SetOwnerSlot(ScreenObject** slot) { ownerSlot_ = slot; }
+
     // Objects constructed but not yet initialised.
     static ObjectList& PendingList();
     // A room switch deletes what was never initialised.
@@ -73,4 +84,10 @@ protected:
     std::int32_t priority_ = 0;
     bool hidden_ = true;
     bool initialised_ = false;
+
+private:
+    // Takes the object out of its list and puts it back after the last one of higher priority.
+    void SortIntoList();
+
+    ScreenObject** ownerSlot_ = nullptr;
 };
