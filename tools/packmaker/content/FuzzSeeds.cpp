@@ -4,7 +4,6 @@
 
 #include "tools/packmaker/content/Content.h"
 #include "tools/packmaker/lib/Raster.h"
-#include "tools/packmaker/sound/SoundContent.h"
 
 namespace packmaker {
 namespace {
@@ -62,7 +61,6 @@ bool WriteFuzzSeeds(const std::string& folder) {
     framed.insert(framed.end(), symbols.begin(), symbols.end());
     framed.insert(framed.end(), pal.begin(), pal.end());
     ok &= Write(root / "symbols" / "standard.bin", framed);
-    ok &= WriteSoundFuzzSeeds(folder);
     return ok;
 }
 

@@ -1,6 +1,5 @@
 // The registry of the sample packs: which resource groups each one holds.
 #include "tools/packmaker/content/Content.h"
-#include "tools/packmaker/sound/SoundContent.h"
 
 namespace packmaker {
 
@@ -10,14 +9,13 @@ const std::vector<PackSpec>& SamplePacks() {
          ByteOrder::Little,
          Program::Zarn,
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures,
-          AddCreditsPictures, AddAltDigitSounds, AddCreditsMusic, AddSpeechSamples}},
+          AddCreditsPictures}},
         // The characters' pack; written in the other byte order, so that its symbol table is used.
         {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {}},
         {"VELKIN.PKF",
          ByteOrder::Little,
          Program::Velkin,
-         {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures,
-          AddAltDigitSounds}},
+         {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures}},
     };
     return packs;
 }
