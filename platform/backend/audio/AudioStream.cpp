@@ -32,7 +32,8 @@ Stream& TheStream() {
 }
 
 bool VideoIsHeadless() {
-    const std::string video = Switch("PLATFORM_VIDEO");
+    std::string video = Switch("PLATFORM_VIDEO");
+    for (char& c : video) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (video == "headless") return true;
     if (video == "sdl") return false;
     const char* x = std::getenv("DISPLAY");
