@@ -114,6 +114,28 @@ TEST(HandProperties, LowSixAndSevenCardsAreTheLowestOfTheirFives) {
     }
 }
 
+// Cards given twice, jokers, wild cards and cards of no suit: the table shortcut either covers the
+// hand exactly or leaves it to the rules.
+TEST(HandProperties, TablesMatchTheRulesForUnusualCards) {
+    std::mt19937 rng(5);
+    const std::vector<std::uint8_t> deck = Deck();
+    std::uniform_int_distribution<int> pickCard(0, 51), pickOdd(0, 19);
+    for (const char* flags : {"1111000", "0010000", "0110000", "0011100"}) {
+        const HandOptions o = handtext::OptionsOf(flags);
+        for (int n = 5; n <= 7; ++n) {
+            for (int i = 0; i < 4000; ++i) {
+                std::vector<std::uint8_t> h;
+                for (int c = 0; c < n; ++c) {
+                    const int odd = pickOdd(rng);
+                    h.push_back(odd == 0 ? 0x6E : odd == 1 ? 0x5D : odd == 2 ? 0x05 : deck[pickCard(rng) % (i % 2 ? 52 : 8)]);
+                }
+                ASSERT_EQ(HandEvaluator::Evaluate(h.data(), n, o), HandEvaluator::EvaluateByRules(h.data(), n, o))
+                    << flags << ", " << n << " cards, hand " << i;
+            }
+        }
+    }
+}
+
 // The whole seven-card deck, 133 million hands: run with --gtest_also_run_disabled_tests.
 TEST(HandProperties, DISABLED_AllSevenCardHandsMatchTheRules) {
     const std::vector<std::uint8_t> deck = Deck();
