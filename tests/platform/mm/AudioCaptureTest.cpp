@@ -20,10 +20,11 @@ namespace {
 constexpr std::uint32_t kRate = 22050;
 
 // Runs one test of this program in a process of its own, with its own capture file.
-int RunChild(const std::string& test, const std::string& capture) {
+int RunChild(const std::string& test, const std::string& capture, const std::string& log) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     env.push_back("PLATFORM_AUDIO_CAPTURE=" + capture);
+    env.push_back("PLATFORM_LOG=" + log);
     env.push_back("ZARN_AUDIO_CHILD=1");
     std::vector<char*> envp;
     for (std::string& s : env) envp.push_back(s.data());
@@ -77,6 +78,7 @@ TEST(AudioCaptureChild, PlaysATone) {
     WAVEHDR hdr{};
     hdr.lpData = reinterpret_cast<LPSTR>(tone.data());
     hdr.dwBufferLength = static_cast<DWORD>(tone.size());
+    hdr.dwUser = 9205;  // the sound's id in the log
     ASSERT_EQ(waveOutPrepareHeader(h, &hdr, sizeof hdr), 0u);
     ASSERT_EQ(waveOutWrite(h, &hdr, sizeof hdr), 0u);
     Sleep(500);
@@ -92,9 +94,17 @@ TEST(AudioCaptureChild, PlaysATone) {
 
 TEST(AudioCapture, RecordsWhatPlaysAtTheMomentItPlays) {
     const std::string path = ::testing::TempDir() + "capture-" + std::to_string(getpid()) + ".wav";
-    ASSERT_EQ(RunChild("AudioCaptureChild.PlaysATone", path), 0);
+    const std::string logPath = ::testing::TempDir() + "capture-" + std::to_string(getpid()) + ".log";
+    std::remove(logPath.c_str());
+    ASSERT_EQ(RunChild("AudioCaptureChild.PlaysATone", path, logPath), 0);
     const Capture c = ReadCapture(path);
     std::remove(path.c_str());
+    std::ifstream logFile(logPath);
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    std::remove(logPath.c_str());
+    // Started at 500 ms; its end is noticed by the next call of the device, at 1000 ms.
+    EXPECT_NE(log.find("500\tsound\tstart\t9205\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("1000\tsound\tstop\t9205\n"), std::string::npos) << log;
     ASSERT_EQ(c.rate, kRate);
     ASSERT_EQ(c.channels, 2);
     const std::size_t frames = c.frames.size() / 2;
