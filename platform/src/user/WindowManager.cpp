@@ -69,7 +69,7 @@ void SyncSurface(Window* w) {
 }
 
 void LogTitle(const Window& w) {
-    if (!w.parent && w.HasCaption()) LogFields("title", {w.title});
+    if (!w.parent && w.HasCaption() && !(w.exStyle & kLayerWindowStyle)) LogFields("title", {w.title});
 }
 
 void SetFocusTo(Window* w) {

@@ -63,3 +63,42 @@ TEST(ScriptFile, StepsFallDueDuringASleepAndQuitEndsTheProcessAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The child: exit code 0 when the screen looks as PLATFORM_SCREEN says.
+const bool screenChildRan = [] {
+    if (ChildScenario().rfind("screen:", 0) != 0) return false;
+    int w = 0, h = 0, bits = 0, palette = 0, size = 0;
+    std::sscanf(ChildScenario().c_str(), "screen:%d:%d:%d:%d:%d", &w, &h, &bits, &palette, &size);
+    const HDC dc = GetDC(nullptr);
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const bool ok = GetDeviceCaps(dc, HORZRES) == w && GetDeviceCaps(dc, VERTRES) == h && GetDeviceCaps(dc, BITSPIXEL) == bits &&
+                    ((GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0) == (palette != 0) && GetDeviceCaps(dc, SIZEPALETTE) == size &&
+                    GetSystemMetrics(SM_CXSCREEN) == w && work.right == w && work.bottom == h;
+    ReleaseDC(nullptr, dc);
+    ::_exit(ok ? 0 : 1);
+    return true;
+}();
+
+struct ScreenCase {
+    const char* value;
+    const char* expected;  // width:height:bits:palette:size of the palette
+};
+
+class Screen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(Screen, DeviceCapsAndMetricsFollowThePlatformScreenSwitch) {
+    const ChildResult r = RunChild(std::string("screen:") + GetParam().expected,
+                                   {{"PLATFORM_VIDEO", "headless"}, {"PLATFORM_SCREEN", GetParam().value}}, false, 60);
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.code, 0) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Screen,
+                         ::testing::Values(ScreenCase{"", "1024:768:8:1:256"}, ScreenCase{"800x600x24", "800:600:24:0:0"},
+                                           ScreenCase{"640x480x4", "640:480:4:1:16"}, ScreenCase{"1280x1024", "1280:1024:8:1:256"},
+                                           ScreenCase{"huge", "1024:768:8:1:256"}));
+
+}  // namespace

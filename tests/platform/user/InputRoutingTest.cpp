@@ -138,3 +138,32 @@ TEST(InputRouting, DisabledWindowTakesNoInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputRouting, ScriptCommandsCloseAndEjectReachTheMainWindow) {
+    Desk d;
+    Input("command 40219");
+    ASSERT_EQ(d.main.Count(WM_COMMAND), 1);
+    EXPECT_EQ(d.main.Only(WM_COMMAND)[0].wp, 40219u);
+    // WM_CLOSE would destroy the window by default.
+    d.main.handler = [](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_CLOSE) return 0;
+        return std::nullopt;
+    };
+    Input("close");
+    EXPECT_EQ(d.main.Count(WM_CLOSE), 1);
+    DWORD unitMask = 0;
+    d.main.handler = [&](UINT msg, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
+        if (msg == WM_DEVICECHANGE && wp == DBT_DEVICEREMOVECOMPLETE) {
+            const auto* hdr = reinterpret_cast<const DEV_BROADCAST_HDR*>(lp);
+            if (hdr->dbch_devicetype == DBT_DEVTYP_VOLUME) unitMask = reinterpret_cast<const DEV_BROADCAST_VOLUME*>(lp)->dbcv_unitmask;
+        }
+        return std::nullopt;
+    };
+    Input("eject e");
+    EXPECT_EQ(unitMask, 1u << 4);
+    EXPECT_EQ(d.popup.Count(WM_DEVICECHANGE), 1) << "every top-level window hears of it";
+}
+
+}  // namespace
