@@ -82,17 +82,17 @@ void ModalDialog::AddStandardButtons(std::int32_t layout) {
     if (wantOk) ok_ = new DialogOkButton;
     if (wantCancel) cancel_ = new DialogCancelButton;
     if (wantHelp) help_ = new DialogHelpButton;
-    DialogButton* buttons[] = {ok_, cancel_, help_};
-    for (DialogButton* button : buttons) {
+    CommandButton* buttons[] = {ok_, cancel_, help_};
+    for (CommandButton* button : buttons) {
         if (!button) continue;
         button->Hide();
         AddControl(button, true);
     }
 
-    auto width = [](DialogButton* button) { return button ? button->GetWidth() : 0; };
+    auto width = [](CommandButton* button) { return button ? button->GetWidth() : 0; };
     const StandardButtonPlaces places = PlaceStandardButtons(layout, GetWidth(), width(ok_), width(cancel_), width(help_));
     const std::int32_t height = GetHeight();
-    auto place = [height](DialogButton* button, std::int32_t left) {
+    auto place = [height](CommandButton* button, std::int32_t left) {
         if (button) button->MoveTo(left, height - button->GetHeight() - 9);
     };
     place(ok_, places.okLeft);

@@ -6,7 +6,9 @@
 
 #include "engine/panel/Panel.h"
 
-class DialogButton;
+class DialogCancelButton;
+class DialogHelpButton;
+class DialogOkButton;
 
 // Left edges of the standard buttons of a layout (for a dialog and buttons of these widths).
 struct StandardButtonPlaces {
@@ -44,14 +46,14 @@ public:
     std::int32_t GetHelpContext() const { return helpContext_; }
     void SetHelpContext(std::int32_t id) { helpContext_ = id; }
 
-    DialogButton* OkButton() const { return ok_; }
-    DialogButton* CancelButton() const { return cancel_; }
-    DialogButton* HelpButton() const { return help_; }
+    DialogOkButton* OkButton() const { return ok_; }
+    DialogCancelButton* CancelButton() const { return cancel_; }
+    DialogHelpButton* HelpButton() const { return help_; }
 
 private:
     std::int32_t helpContext_ = 0;
-    DialogButton* ok_ = nullptr;
-    DialogButton* cancel_ = nullptr;
-    DialogButton* help_ = nullptr;
+    DialogOkButton* ok_ = nullptr;
+    DialogCancelButton* cancel_ = nullptr;
+    DialogHelpButton* help_ = nullptr;
     std::int32_t result_ = 0;
 };

@@ -18,7 +18,7 @@ void MouseCursor::Init() {
     MainWindow* window = panel_ ? panel_->GetWindow() : nullptr;
     if (GetCursorPos(&p) && window && window->Handle()) ScreenToClient(window->Handle(), &p);
     MoveToPointer(p.x, p.y);
-    ScreenObject::Init();
+    Sprite::Init();
 }
 
 void MouseCursor::MoveToPointer(std::int32_t x, std::int32_t y) {
@@ -29,12 +29,7 @@ void MouseCursor::MoveToPointer(std::int32_t x, std::int32_t y) {
         top = y - hotY_;
     }
     if (left == left_ && top == top_) return;
-    const RECT old = Rect();
     MoveTo(left, top);
-    if (initialised_ && !hidden_) {
-        MarkDirty(old);
-        MarkDirty(Rect());
-    }
 }
 
 std::int32_t MouseCursor::HandleEvent(InputEvent& event) {

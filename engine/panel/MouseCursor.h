@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "engine/objects/ScreenObject.h"
+#include "engine/objects/Sprite.h"
 
-class MouseCursor : public ScreenObject {
+class MouseCursor : public Sprite {
 public:
     explicit MouseCursor(Panel* panel);
     ~MouseCursor() override = default;
@@ -18,8 +18,6 @@ public:
     std::int32_t HandleEvent(InputEvent& event) override;
 
     void SetHotSpot(std::int32_t x, std::int32_t y);
-    void SetView(std::int32_t id) { viewId_ = id; }
-    std::int32_t GetView() const { return viewId_; }
     // Forced clears the arrow lock; unless locked, shows the drawn cursor over a blank one.
     void UseSpriteCursor(bool forced);
     // Forced sets the arrow lock; hides the drawn cursor and brings back the arrow.
@@ -35,5 +33,4 @@ private:
     std::int32_t hotY_ = 0;
     bool spriteMode_ = false;
     bool arrowLock_ = false;
-    std::int32_t viewId_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/graphics/SystemPalette.h"
 #include "engine/game/GameManager.h"
 #include "engine/game/Room.h"
+#include "engine/objects/CelAnimator.h"
 #include "engine/objects/ScreenObject.h"
 #include "engine/panel/MouseCursor.h"
 #include "engine/resource/ResourceLibrary.h"
@@ -60,6 +61,7 @@ void Panel::Setup(MainWindow* window, bool ownWindow) {
         cursor_->Init();
         // The cursor draws itself after the objects; it is not one of them.
         RemoveScreenObject(cursor_);
+        cursor_->SetCelAnimator(new LoopCelAnimator);
         cursor_->UseArrowCursor(false);
         cursor_->UseArrowCursor(true);
     }
