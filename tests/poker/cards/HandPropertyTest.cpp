@@ -139,7 +139,8 @@ TEST(HandProperties, TablesMatchTheRulesForUnusualCards) {
 // The whole seven-card deck, 133 million hands: run with --gtest_also_run_disabled_tests.
 TEST(HandProperties, DISABLED_AllSevenCardHandsMatchTheRules) {
     const std::vector<std::uint8_t> deck = Deck();
-    long mismatches = 0;
+    long mismatches = 0, royal = 0;
+    long byCategory[16] = {};
     std::uint8_t h[7];
     for (int a = 0; a < 52; ++a)
         for (int b = a + 1; b < 52; ++b)
@@ -150,10 +151,22 @@ TEST(HandProperties, DISABLED_AllSevenCardHandsMatchTheRules) {
                             for (int g = f + 1; g < 52; ++g) {
                                 h[0] = deck[a], h[1] = deck[b], h[2] = deck[c], h[3] = deck[d];
                                 h[4] = deck[e], h[5] = deck[f], h[6] = deck[g];
-                                mismatches += HandEvaluator::Evaluate(h, 7, kHigh) !=
-                                              HandEvaluator::EvaluateByRules(h, 7, kHigh);
+                                const std::uint32_t v = HandEvaluator::Evaluate(h, 7, kHigh);
+                                mismatches += v != HandEvaluator::EvaluateByRules(h, 7, kHigh);
+                                ++byCategory[v >> 20];
+                                royal += (v >> 16) == 0xCE;
                             }
     EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(royal, 4324);
+    EXPECT_EQ(byCategory[0xC], 41584);
+    EXPECT_EQ(byCategory[0xB], 224848);
+    EXPECT_EQ(byCategory[0xA], 3473184);
+    EXPECT_EQ(byCategory[0x9], 4047644);
+    EXPECT_EQ(byCategory[0x6], 6180020);
+    EXPECT_EQ(byCategory[0x5], 6461620);
+    EXPECT_EQ(byCategory[0x4], 31433400);
+    EXPECT_EQ(byCategory[0x2], 58627800);
+    EXPECT_EQ(byCategory[0x1], 23294460);
 }
 
 }  // namespace
