@@ -1,5 +1,7 @@
 // The registry of the sample packs: which resource groups each one holds.
+#include "tools/packmaker/buttons/ButtonArt.h"
 #include "tools/packmaker/content/Content.h"
+#include "tools/packmaker/fonts/FontSheets.h"
 
 namespace packmaker {
 
@@ -9,13 +11,14 @@ const std::vector<PackSpec>& SamplePacks() {
          ByteOrder::Little,
          Program::Zarn,
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures,
-          AddCreditsPictures}},
+          AddCreditsPictures, AddFonts, AddCaretView, AddButtonPictures}},
         // The characters' pack; written in the other byte order, so that its symbol table is used.
         {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {}},
         {"VELKIN.PKF",
          ByteOrder::Little,
          Program::Velkin,
-         {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures}},
+         {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures, AddFonts,
+          AddCaretView, AddButtonPictures}},
     };
     return packs;
 }
