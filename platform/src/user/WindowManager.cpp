@@ -626,12 +626,14 @@ PLATFORM_API BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_SHOWNORMAL:
     case SW_RESTORE:
     case SW_SHOWDEFAULT:
-        if (w->maximized && !w->parent) {
+        // A minimised window comes back as it was (maximised or not); a maximised one gets its old size.
+        if (w->minimized) {
+            platform::SetMinimized(w, false);
+        } else if (w->maximized && !w->parent) {
             w->maximized = false;
             platform::MoveWindowTo(w, w->restoreRect, true);
-            if (!FindLiveWindow(h)) break;
         }
-        if (w->minimized) platform::SetMinimized(w, false);
+        if (!FindLiveWindow(h)) break;
         show(true);
         break;
     case SW_SHOW:
