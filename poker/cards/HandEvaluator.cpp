@@ -33,11 +33,8 @@ struct Tally {
     int jokers = 0;        // X
     int top = 14;
     int bottom = 2;
-    bool high = true;
-    bool acesHigh = true;
-    bool acesLow = true;
-    std::uint8_t count[16] = {};     // natural cards per rank
-    std::uint8_t adjusted[16] = {};  // jokers added at the ace positions
+    int count[16] = {};     // natural cards per rank
+    int adjusted[16] = {};  // jokers added at the ace positions
     std::uint32_t natural = 0;       // ranks with a natural card
     std::uint32_t suitRanks[4] = {}; // ranks held per suit
     int suitCount[4] = {};           // natural cards per suit
@@ -46,9 +43,6 @@ struct Tally {
 
 void CountCards(const std::uint8_t* cards, int n, const HandOptions& o, Tally& t) {
     t.cards = n;
-    t.high = o.high;
-    t.acesHigh = o.acesHigh;
-    t.acesLow = o.acesLow;
     t.top = o.acesHigh ? 14 : 13;
     t.bottom = o.acesHigh ? 2 : 1;
     std::uint32_t bySuitless = 0;
@@ -92,8 +86,8 @@ void CountCards(const std::uint8_t* cards, int n, const HandOptions& o, Tally& t
     t.outsideSuit[2] = r[0] | r[1] | r[3] | bySuitless;
     t.outsideSuit[3] = r[0] | r[1] | r[2] | bySuitless;
     for (int r = 1; r <= 14; ++r) t.adjusted[r] = t.count[r];
-    t.adjusted[1] = static_cast<std::uint8_t>(t.adjusted[1] + t.jokers);
-    t.adjusted[14] = static_cast<std::uint8_t>(t.adjusted[14] + t.jokers);
+    t.adjusted[1] += t.jokers;
+    t.adjusted[14] += t.jokers;
 }
 
 // Ranks in the range that hold a card, jokers standing as the ace.
