@@ -6,6 +6,7 @@
 #include "client/game/ClientGameManager.h"
 #include "client/window/ClientMainWindow.h"
 #include "engine/app/EngineGlobals.h"
+#include "engine/graphics/TextureDecoder.h"
 #include "engine/resource/ResourceOptions.h"
 #include "engine/settings/RandomGenerator.h"
 #include "engine/settings/SettingsStore.h"
@@ -21,6 +22,7 @@ ClientApplication::ClientApplication() : PokerApplication(false) {
         if (options.outputResources) CreateDirectoryA("prfout", nullptr);
         options.listResources = settings_->GetInt("ListResources", 0) != 0;
         SetResourceOptions(options);
+        SetEstimateAlpha(settings_->GetInt("EstimateAlpha", 1));
     }
     InstallClientDebugLog();
 }

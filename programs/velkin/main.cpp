@@ -3,12 +3,14 @@
 
 #include "client/app/ClientProgramInfo.h"
 #include "engine/app/WinMain.h"
+#include "engine/graphics/GraphicsOptions.h"
 #include "engine/resource/ResourceOptions.h"
 #include "programs/velkin/Menus.h"
 
 int main(int argc, char** argv) {
     SetProgramInfo(VelkinProgramInfo());
     SetResourceOptions(VelkinResourceOptions());
+    SetGraphicsOptions(VelkinGraphicsOptions());
     RegisterVelkinMenus();
     // The command line as Windows hands it over: the arguments after the program name. The
     // client passes it on to the network layer unread.
