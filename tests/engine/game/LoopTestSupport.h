@@ -13,6 +13,7 @@
 #include "engine/app/EngineGlobals.h"
 #include "engine/game/GameManager.h"
 #include "engine/game/Room.h"
+#include "engine/settings/GameClock.h"
 #include "engine/settings/SettingsStore.h"
 
 namespace looptest {
@@ -56,10 +57,17 @@ public:
         g_application = this;
     }
     ~TestApplication() override {
+        delete clock_;
+        clock_ = nullptr;
         if (g_application == this) g_application = nullptr;
     }
     MemorySettings& Memory() { return *memory_; }
     void SetWindow(MainWindow* window) { window_ = window; }
+    // The game clock on the platform's clock (virtual in the tests).
+    void UseClock() {
+        delete clock_;
+        clock_ = new GameClock;
+    }
 
 private:
     MemorySettings* memory_ = nullptr;
@@ -75,6 +83,7 @@ public:
     }
     void SetTick(std::int32_t tick) { this->tick_ = tick; }
     void SwitchRoom() { this->SwitchRoomIfRequested(); }
+    void Pass(std::int32_t tick) { this->RunPass(tick); }
     // Makes the room current without a factory.
     void Install(Room* room) { this->InstallRoom(room); }
 };
