@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/EngineGlobals.h"
+#include "engine/app/ProgramInfo.h"
 #include "engine/core/DebugTrace.h"
 #include "engine/core/MemoryBlock.h"
 #include "engine/settings/SettingsStore.h"
@@ -36,7 +37,7 @@ SoundMixer::SoundMixer(HWND notificationWindow) {
     window_ = notificationWindow ? notificationWindow : MainWindowHandle();
     active_ = true;
     const std::int32_t useWaveOut = SettingInt("UseWaveOut", 0);
-    if (SoundOptions().waveOutOnly || g_win32s) {
+    if (!Program().usesSoundKit || g_win32s) {
         g_output = SoundOutput::WaveOut;
     } else {
         g_output = useWaveOut != 0 ? SoundOutput::WaveOut : SoundOutput::Kit;

@@ -7,8 +7,6 @@ struct SoundProgramOptions {
     bool compressedSizeFromHeader = false;
     // The 8-bit conversion writes a developer trace.
     bool traceConversion = false;
-    // The mixer always plays through waveOut and never loads the sound kit.
-    bool waveOutOnly = false;
     // The switch that silences ordinary effects; null: the "Sounds" setting (SetSoundsOn).
     bool (*soundEffectsOn)() = nullptr;
 };
