@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kHands = 1 << 16;
 
-HandOptions Flags(bool high, bool acesHigh, bool acesLow, bool straights) {
+constexpr HandOptions Flags(bool high, bool acesHigh, bool acesLow, bool straights) {
     HandOptions o;
     o.high = high;
     o.acesHigh = acesHigh;
@@ -23,9 +23,10 @@ HandOptions Flags(bool high, bool acesHigh, bool acesLow, bool straights) {
     o.straightsAndFlushes = straights;
     return o;
 }
-const HandOptions kHigh = Flags(true, true, true, true);
-const HandOptions kLowball = Flags(false, false, true, false);
-const HandOptions kHiLoLow = Flags(false, true, true, false);
+// Options are constants at the call, as the computer players write them.
+constexpr HandOptions kHigh = Flags(true, true, true, true);
+constexpr HandOptions kLowball = Flags(false, false, true, false);
+constexpr HandOptions kHiLoLow = Flags(false, true, true, false);
 
 // kHands hands of `size` distinct cards, back to back; `specials` of each hand's cards are
 // replaced by wild cards and jokers in turn.
@@ -46,36 +47,54 @@ std::vector<std::uint8_t> MakeHands(int size, int specials, std::uint32_t seed) 
     return hands;
 }
 
-void Run(benchmark::State& state, int size, int specials, const HandOptions& o, bool byRules) {
+template <HandOptions O, bool ByRules>
+void Run(benchmark::State& state, int size, int specials) {
     const std::vector<std::uint8_t> hands = MakeHands(size, specials, 2024);
     HandEvaluator::PrepareTables();
     std::uint32_t sink = 0;
     for (auto _ : state) {
         const std::uint8_t* h = hands.data();
         for (int i = 0; i < kHands; ++i, h += size)
-            sink += byRules ? HandEvaluator::EvaluateByRules(h, size, o) : HandEvaluator::Evaluate(h, size, o);
+            sink += ByRules ? HandEvaluator::EvaluateByRules(h, size, O) : HandEvaluator::Evaluate(h, size, O);
     }
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * kHands);
 }
 
-void BM_HighSevenNatural(benchmark::State& s) { Run(s, 7, 0, kHigh, false); }
-void BM_HighFiveNatural(benchmark::State& s) { Run(s, 5, 0, kHigh, false); }
-void BM_HighSevenByRules(benchmark::State& s) { Run(s, 7, 0, kHigh, true); }
-void BM_HighSevenOneWild(benchmark::State& s) { Run(s, 7, 1, kHigh, false); }
-void BM_HighSevenTwoWild(benchmark::State& s) { Run(s, 7, 2, kHigh, false); }
-void BM_LowballSevenNatural(benchmark::State& s) { Run(s, 7, 0, kLowball, false); }
-void BM_HiLoLowSevenNatural(benchmark::State& s) { Run(s, 7, 0, kHiLoLow, false); }
-void BM_LowballSevenByRules(benchmark::State& s) { Run(s, 7, 0, kLowball, true); }
-void BM_LowballSevenOneWild(benchmark::State& s) { Run(s, 7, 1, kLowball, false); }
-void BM_HiLoLowSevenOneWild(benchmark::State& s) { Run(s, 7, 1, kHiLoLow, false); }
-void BM_LowballFiveOneWild(benchmark::State& s) { Run(s, 5, 1, kLowball, false); }
+// Options handed over at run time instead.
+void BM_HighSevenNaturalOptionsPassed(benchmark::State& state) {
+    const std::vector<std::uint8_t> hands = MakeHands(7, 0, 2024);
+    HandEvaluator::PrepareTables();
+    const HandOptions* options = &kHigh;
+    benchmark::DoNotOptimize(options);
+    std::uint32_t sink = 0;
+    for (auto _ : state) {
+        const std::uint8_t* h = hands.data();
+        for (int i = 0; i < kHands; ++i, h += 7) sink += HandEvaluator::Evaluate(h, 7, *options);
+    }
+    benchmark::DoNotOptimize(sink);
+    state.SetItemsProcessed(state.iterations() * kHands);
+}
 
-// Through the card set, the way callers evaluate.
+void BM_HighSevenNatural(benchmark::State& s) { Run<kHigh, false>(s, 7, 0); }
+void BM_HighFiveNatural(benchmark::State& s) { Run<kHigh, false>(s, 5, 0); }
+void BM_HighSevenByRules(benchmark::State& s) { Run<kHigh, true>(s, 7, 0); }
+void BM_HighSevenOneWild(benchmark::State& s) { Run<kHigh, false>(s, 7, 1); }
+void BM_HighSevenTwoWild(benchmark::State& s) { Run<kHigh, false>(s, 7, 2); }
+void BM_LowballSevenNatural(benchmark::State& s) { Run<kLowball, false>(s, 7, 0); }
+void BM_HiLoLowSevenNatural(benchmark::State& s) { Run<kHiLoLow, false>(s, 7, 0); }
+void BM_LowballSevenByRules(benchmark::State& s) { Run<kLowball, true>(s, 7, 0); }
+void BM_LowballSevenOneWild(benchmark::State& s) { Run<kLowball, false>(s, 7, 1); }
+void BM_HiLoLowSevenOneWild(benchmark::State& s) { Run<kHiLoLow, false>(s, 7, 1); }
+void BM_LowballFiveOneWild(benchmark::State& s) { Run<kLowball, false>(s, 5, 1); }
+
+// Through the card set, the way callers evaluate; few enough sets that their blocks stay in
+// the cache, so that the figure is the call's and not the heap's.
 void BM_CardSetHighSeven(benchmark::State& state) {
+    constexpr int kSets = 4096;
     const std::vector<std::uint8_t> hands = MakeHands(7, 0, 99);
-    std::vector<CardSet> sets(kHands);
-    for (int i = 0; i < kHands; ++i)
+    std::vector<CardSet> sets(kSets);
+    for (int i = 0; i < kSets; ++i)
         for (int c = 0; c < 7; ++c) sets[i].Add(Card(hands[static_cast<std::size_t>(i) * 7 + c]));
     HandEvaluator::PrepareTables();
     std::uint32_t sink = 0;
@@ -86,7 +105,7 @@ void BM_CardSetHighSeven(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(sink);
-    state.SetItemsProcessed(state.iterations() * kHands);
+    state.SetItemsProcessed(state.iterations() * kSets);
 }
 
 // A Hold'em river enumeration: every pair of unseen cards completes the opponent's hand, one
@@ -130,6 +149,7 @@ void BM_RiverOpponentEnumeration(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_HighSevenNatural);
+BENCHMARK(BM_HighSevenNaturalOptionsPassed);
 BENCHMARK(BM_HighFiveNatural);
 BENCHMARK(BM_HighSevenByRules);
 BENCHMARK(BM_HighSevenOneWild);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kBlockStep = 7;
 constexpr std::uint8_t kEmptySlot = 255;
 
 std::uint8_t* NewBlock(int capacity) {
@@ -103,17 +102,19 @@ std::int32_t CardSet::GetCapacity() const {
     return static_cast<std::int32_t>(word);
 }
 
-void CardSet::Add(Card card) {
-    if (count_ == kMaxCount) return;
-    if (count_ % kBlockStep == 0 && (count_ != 0 || !storage_)) {
-        std::uint8_t* block = NewBlock(count_ + kBlockStep);
-        if (!block) return;
-        if (storage_) {
-            std::memcpy(block + kHeader, Slots(), static_cast<std::size_t>(count_));
-            MemFree(storage_);
-        }
-        storage_ = block;
+bool CardSet::Grow() {
+    std::uint8_t* block = NewBlock(count_ + kBlockStep);
+    if (!block) return false;
+    if (storage_) {
+        std::memcpy(block + kHeader, Slots(), static_cast<std::size_t>(count_));
+        MemFree(storage_);
     }
+    storage_ = block;
+    return true;
+}
+
+void CardSet::AddGrowing(Card card) {
+    if (count_ == kMaxCount || !Grow()) return;
     Slots()[count_] = card.Code();
     ++count_;
 }
@@ -136,8 +137,18 @@ bool CardSet::Contains(Card card) const {
 }
 
 void CardSet::AddAll(const CardSet& other) {
+    // As Add card by card, a run of cards at a time up to the next block boundary.
     const int n = other.count_;  // other may be this set
-    for (int i = 0; i < n; ++i) Add(Card(other.Slots()[i]));
+    for (int i = 0; i < n;) {
+        if (count_ == kMaxCount) return;
+        if (NeedsBlock() && !Grow()) return;
+        int take = kBlockStep - count_ % kBlockStep;
+        if (take > n - i) take = n - i;
+        if (take > kMaxCount - count_) take = kMaxCount - count_;
+        std::memcpy(Slots() + count_, other.Slots() + i, static_cast<std::size_t>(take));
+        count_ = static_cast<std::int16_t>(count_ + take);
+        i += take;
+    }
 }
 
 void CardSet::Combine(const CardSet& other, CardSet& out) const {

@@ -37,7 +37,14 @@ public:
     std::int32_t GetCapacity() const;
 
     // Appends the card. A set at its largest count, or a failed allocation, leaves the set as it was.
-    void Add(Card card);
+    void Add(Card card) {
+        if (NeedsBlock() || count_ == kMaxCount) {
+            AddGrowing(card);
+            return;
+        }
+        Slots()[count_] = card.Code();
+        ++count_;
+    }
     // Removes the first equal card; the last card fills its slot.
     void Remove(Card card);
     bool Contains(Card card) const;
@@ -62,6 +69,13 @@ public:
 private:
     // Block layout: a 32-bit capacity, then capacity card bytes.
     static constexpr std::size_t kHeader = 4;
+    static constexpr int kBlockStep = 7;
+
+    // A new block of count + 7 slots is taken whenever the count reaches a multiple of 7 (and for
+    // the first card of a set without storage).
+    bool NeedsBlock() const { return count_ % kBlockStep == 0 && (count_ != 0 || !storage_); }
+    bool Grow();
+    void AddGrowing(Card card);
 
     std::uint8_t* Slots() { return storage_ + kHeader; }
     const std::uint8_t* Slots() const { return storage_ + kHeader; }

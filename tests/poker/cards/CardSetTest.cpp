@@ -64,6 +64,16 @@ TEST(CardSet, GrowsInBlocksOfSevenAndKeepsItsBlockWhenCleared) {
     for (int i = 0; i < 7; ++i) set.Add(Card(0x40));
     EXPECT_EQ(set.GetCodes(), block);
     EXPECT_EQ(MemRunningTotal(), total);
+
+    // Many cards at once grow the same way, across two block boundaries.
+    CardSet five = handtext::SetOf("2c 3c 4c 5c 6c");
+    five.AddAll(handtext::SetOf("2d 3d 4d 5d 6d 7d 8d 9d Td Jd"));
+    EXPECT_EQ(five.GetCount(), 15);
+    EXPECT_EQ(five.GetCapacity(), 21);
+    EXPECT_EQ(Codes(five), "10 11 12 13 14 20 21 22 23 24 25 26 27 28 29");
+    CardSet seven = handtext::SetOf("2c 3c 4c 5c 6c 7c 8c");
+    seven.AddAll(seven);
+    EXPECT_EQ(Codes(seven), "10 11 12 13 14 15 16 10 11 12 13 14 15 16");
 }
 
 TEST(CardSet, CopiesAreDeepAndSizedToTheCount) {
