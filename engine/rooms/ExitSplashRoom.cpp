@@ -13,7 +13,10 @@ constexpr int kMenuEntries = 10;
 }
 
 ExitSplashRoom::ExitSplashRoom(std::int32_t picture) {
-    delete CurrentNetworkSession();
+    if (NetworkSession* session = CurrentNetworkSession()) {
+        delete session;
+        SetCurrentNetworkSession(nullptr);
+    }
     SettingsStore* settings = g_application ? g_application->Settings() : nullptr;
     const std::int32_t last = settings ? settings->GetInt("LastSplash", 0) : 0;
     SetPicture(picture ? picture : last == 0 ? 9997 : 9996);
