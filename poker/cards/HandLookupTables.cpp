@@ -9,6 +9,17 @@ std::atomic<const Tables*> g_ready{nullptr};
 namespace {
 
 constexpr std::uint8_t kSuitOfSlot[4] = {0x40, 0x30, 0x20, 0x10};
+
+// One bit per natural card, 16 per suit in slot order (only natural cards reach the flush test).
+constexpr std::array<std::uint64_t, 256> MakeCardBits() {
+    std::array<std::uint64_t, 256> b{};
+    for (int code = 0; code < 256; ++code) {
+        const int slot = SuitSlotOf(code);
+        if ((code & 0x0F) <= 12 && slot >= 0) b[code] = std::uint64_t{1} << (slot * 16 + (code & 0x0F));
+    }
+    return b;
+}
+constexpr std::array<std::uint64_t, 256> kCardBits = MakeCardBits();
 constexpr int kMaxKeys = 50388;
 
 Tables g_tables;
@@ -30,7 +41,8 @@ void ForEachKey(int rank, int remaining, std::uint64_t key, Visit& visit) {
         if (remaining == 0) visit(key);
         return;
     }
-    for (int c = 0; c <= remaining; ++c) ForEachKey(rank + 1, remaining - c, key + (std::uint64_t{1} * c << (3 * rank)), visit);
+    for (int c = 0; c <= remaining; ++c)
+        ForEachKey(rank + 1, remaining - c, key + (static_cast<std::uint64_t>(c) << (3 * rank)), visit);
 }
 
 std::uint64_t NextRandom(std::uint64_t& state) {
@@ -177,7 +189,8 @@ void FillFlushes(Tables& t) {
         int n = 0;
         for (int r = 0; r < 13; ++r)
             if ((mask >> r) & 1u) cards[n++] = static_cast<std::uint8_t>(0x40 + r);
-        t.flush[mask] = n >= kMinCards && n <= kMaxCards ? HandEvaluator::EvaluateByRules(cards, n, OptionsOf(kHighStandard)) : 0;
+        const bool flush = n >= kMinCards && n <= kMaxCards;
+        t.flush[mask] = flush ? HandEvaluator::EvaluateByRules(cards, n, OptionsOf(kHighStandard)) : 0;
     }
 }
 
@@ -201,7 +214,7 @@ bool FlushValue(const Tables& t, const std::uint8_t* c, int n, std::uint64_t pro
     const int slot = __builtin_ctzll(probe & kFiveOfASuit) / 4 - kSuitShift / 4;
     std::uint64_t seen = 0, twice = 0;
     for (int i = 0; i < n; ++i) {
-        const std::uint64_t bit = std::uint64_t{1} << ((SuitSlotOf(c[i]) * 16) + (c[i] & 0x0F));
+        const std::uint64_t bit = kCardBits[c[i]];
         twice |= seen & bit;
         seen |= bit;
     }

@@ -16,10 +16,10 @@ TEST(ClientCardSet, GivesTheCardSetResults) {
         const ClientCardSet client = ClientSetOf(text);
         const CardSet set = handtext::SetOf(text);
         HandValue a, b;
-        EXPECT_EQ(client.EvaluateHand(a, 1, 1, 1, 1, 0, 0, 0).Packed(), set.EvaluateHand(b, 1, 1, 1, 1, 0, 0, 0).Packed())
-            << text;
-        EXPECT_EQ(client.EvaluateHand(a, 0, 1, 1, 0, 0, 0, 0).Packed(), set.EvaluateHand(b, 0, 1, 1, 0, 0, 0, 0).Packed())
-            << text;
+        client.EvaluateHand(a, 1, 1, 1, 1, 0, 0, 0);
+        EXPECT_EQ(a, set.EvaluateHand(b, 1, 1, 1, 1, 0, 0, 0)) << text;
+        client.EvaluateHand(a, 0, 1, 1, 0, 0, 0, 0);
+        EXPECT_EQ(a, set.EvaluateHand(b, 0, 1, 1, 0, 0, 0, 0)) << text;
         EXPECT_EQ(client.GetLongestSuit(), set.GetLongestSuit()) << text;
     }
 }

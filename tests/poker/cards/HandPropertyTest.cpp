@@ -127,7 +127,9 @@ TEST(HandProperties, TablesMatchTheRulesForUnusualCards) {
                 std::vector<std::uint8_t> h;
                 for (int c = 0; c < n; ++c) {
                     const int odd = pickOdd(rng);
-                    h.push_back(odd == 0 ? 0x6E : odd == 1 ? 0x5D : odd == 2 ? 0x05 : deck[pickCard(rng) % (i % 2 ? 52 : 8)]);
+                    // Even hands draw from eight cards only, so that cards come twice.
+                    const std::uint8_t natural = deck[pickCard(rng) % (i % 2 ? 52 : 8)];
+                    h.push_back(odd == 0 ? 0x6E : odd == 1 ? 0x5D : odd == 2 ? 0x05 : natural);
                 }
                 ASSERT_EQ(HandEvaluator::Evaluate(h.data(), n, o), HandEvaluator::EvaluateByRules(h.data(), n, o))
                     << flags << ", " << n << " cards, hand " << i;

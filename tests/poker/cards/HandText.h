@@ -2,12 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "poker/cards/CardSet.h"
 #include "poker/cards/HandEvaluator.h"
+
+// Failures show hand values in hex.
+inline void PrintTo(const HandValue& v, std::ostream* os) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%06X", v.Packed());
+    *os << text;
+}
 
 namespace handtext {
 
