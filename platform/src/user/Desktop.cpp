@@ -1,5 +1,7 @@
 #include "platform/src/user/Desktop.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,12 +31,11 @@ bool ParseScreen(const std::string& text, int& w, int& h, int& bits) {
 
 void OnTimePassed(std::uint32_t) {
     Desktop& d = TheDesktop();
-    if (std::this_thread::get_id() != d.uiThread) return;
+    if (!OnWindowThread()) return;
     if (d.script) d.script->RunDue(Elapsed());
 }
 
 void Init(Desktop& d) {
-    d.uiThread = std::this_thread::get_id();
     const std::string screen = Switch("PLATFORM_SCREEN");
     if (!screen.empty() && !ParseScreen(screen, d.width, d.height, d.bits))
         std::fprintf(stderr, "platform: PLATFORM_SCREEN=%s is not WIDTHxHEIGHT or WIDTHxHEIGHTxBITS (bits 4, 8, 16, 24 or 32); using 1024x768x8\n",
@@ -65,6 +66,8 @@ Desktop& TheDesktop() {
 }
 
 std::uint32_t Elapsed() { return ElapsedMs(); }
+
+bool OnWindowThread() { return ::gettid() == ::getpid(); }
 
 Window* FindWindow(HWND hwnd) {
     Desktop& d = TheDesktop();
@@ -126,7 +129,7 @@ void FreeGraveyard() {
 
 void Pump() {
     Desktop& d = TheDesktop();
-    if (std::this_thread::get_id() != d.uiThread) return;
+    if (!OnWindowThread()) return;
     {
         std::vector<MSG> foreign;
         {

@@ -60,7 +60,6 @@ struct Desktop {
 
     std::deque<RawInput> raw;
     bool processingRaw = false;
-    std::thread::id uiThread;
     std::mutex foreignMutex;
     std::vector<MSG> foreignPosts;  // posted from other threads, taken in at the next pump
 
@@ -86,6 +85,8 @@ struct Desktop {
 };
 
 Desktop& TheDesktop();
+// The window thread is the process's first thread, as for the virtual clock.
+bool OnWindowThread();
 
 // ---- Desktop.cpp
 Window* FindWindow(HWND hwnd);         // live windows and the desktop window

@@ -154,7 +154,7 @@ PLATFORM_API LRESULT DispatchMessageA(const MSG* msg) {
 
 PLATFORM_API BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Desktop& d = TheDesktop();
-    if (std::this_thread::get_id() != d.uiThread) {
+    if (!platform::OnWindowThread()) {
         // From another thread: taken into the queue by the window's thread at its next look.
         std::lock_guard<std::mutex> lock(d.foreignMutex);
         d.foreignPosts.push_back(MSG{hwnd, msg, wp, lp, 0, POINT{0, 0}});

@@ -2,6 +2,8 @@
 // and the split of key input into virtual keys and characters.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "UserTestSupport.h"
 #include "platform/mmsystem.h"
 
@@ -38,6 +40,16 @@ TEST(MessageQueue, PostedMessagesComeInOrderAndFiltersPickTheirOwn) {
     EXPECT_FALSE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
     // A message for a window that does not exist is refused.
     EXPECT_FALSE(PostMessageA(reinterpret_cast<HWND>(static_cast<std::intptr_t>(0x12345)), WM_USER, 0, 0));
+}
+
+TEST(MessageQueue, AnotherThreadMayPostAndTheWindowThreadReceives) {
+    RecordingWindow w(WS_POPUP, kPopup);
+    PumpAll();
+    w.Forget();
+    std::thread([&] { PostMessageA(w.hwnd, 0xA000, 0xA003, MAKELPARAM(0x4000, 7)); }).join();
+    PumpAll();
+    ASSERT_EQ(w.Count(0xA000), 1);
+    EXPECT_EQ(HIWORD(w.Only(0xA000)[0].lp), 7);
 }
 
 TEST(MessageQueue, QuitComesAfterPostedMessagesWithItsExitCodeWhateverTheFilter) {
