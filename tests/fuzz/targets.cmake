@@ -6,3 +6,6 @@ zarn_fuzz_target(symbols symbols tests/fuzz/fuzz_symbols.cpp engine/resource/Pac
 zarn_fuzz_target(btmp btmp tests/fuzz/fuzz_btmp.cpp engine/graphics/BtmpFormat.cpp)
 zarn_fuzz_target(pal pal tests/fuzz/fuzz_pal.cpp engine/graphics/PaletteFormat.cpp)
 zarn_fuzz_target(tex tex tests/fuzz/fuzz_tex.cpp engine/graphics/TextureFormat.cpp engine/graphics/TextureDecoder.cpp engine/graphics/PaletteFormat.cpp engine/graphics/GraphicsOptions.cpp)
+zarn_fuzz_target(wave wave tests/fuzz/fuzz_wave.cpp engine/sound/WaveFormat.cpp platform/src/mm/Mmio.cpp)
+zarn_fuzz_target(cmp cmp tests/fuzz/fuzz_cmp.cpp engine/sound/CompressedFormat.cpp engine/sound/AdpcmCodec.cpp)
+zarn_fuzz_target(sync sync tests/fuzz/fuzz_sync.cpp engine/sound/SyncPhrases.cpp)

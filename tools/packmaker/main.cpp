@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/packmaker/content/Content.h"
+#include "tools/packmaker/sound/IntroMovie.h"
 
 int main(int argc, char** argv) {
     std::string out;
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "packmaker: cannot write %s\n", path.c_str());
             return 1;
         }
+    }
+    const std::string movie = out + "/poker.avi";
+    if (!packmaker::WriteIntroMovie(movie)) {
+        std::fprintf(stderr, "packmaker: cannot write %s\n", movie.c_str());
+        return 1;
     }
     return 0;
 }

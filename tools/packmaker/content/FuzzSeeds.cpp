@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tools/packmaker/content/Content.h"
+#include "tools/packmaker/sound/SoundContent.h"
 #include "tools/packmaker/lib/Raster.h"
 
 namespace packmaker {
@@ -61,6 +62,7 @@ bool WriteFuzzSeeds(const std::string& folder) {
     framed.insert(framed.end(), symbols.begin(), symbols.end());
     framed.insert(framed.end(), pal.begin(), pal.end());
     ok &= Write(root / "symbols" / "standard.bin", framed);
+    ok &= WriteSoundFuzzSeeds(folder);
     return ok;
 }
 

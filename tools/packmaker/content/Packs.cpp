@@ -2,6 +2,7 @@
 #include "tools/packmaker/buttons/ButtonArt.h"
 #include "tools/packmaker/content/Content.h"
 #include "tools/packmaker/fonts/FontSheets.h"
+#include "tools/packmaker/sound/SoundContent.h"
 
 namespace packmaker {
 
@@ -11,7 +12,8 @@ const std::vector<PackSpec>& SamplePacks() {
          ByteOrder::Little,
          Program::Zarn,
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures,
-          AddCreditsPictures, AddFonts, AddCaretView, AddButtonPictures}},
+          AddCreditsPictures, AddFonts, AddCaretView, AddButtonPictures, AddAltDigitSounds, AddCreditsMusic,
+          AddSpeechSamples}},
         // The characters' pack; written in the other byte order, so that its symbol table is used.
         {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {}},
         {"VELKIN.PKF",
