@@ -73,6 +73,7 @@ public:
     virtual void WarpMouse(int x, int y) { (void)x, (void)y; }
     virtual void Raise() {}
     virtual void Minimize() {}
+    virtual void Restore() {}
 };
 
 std::unique_ptr<Backend> CreateHeadlessBackend();

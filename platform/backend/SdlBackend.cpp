@@ -246,6 +246,10 @@ public:
         if (window_) SDL_MinimizeWindow(window_);
     }
 
+    void Restore() override {
+        if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(window_);
+    }
+
 private:
     bool Draw(const std::uint32_t* rgb, int width, int height) {
         if (!texture_ || width != width_ || height != height_) return false;

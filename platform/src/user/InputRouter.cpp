@@ -220,6 +220,8 @@ bool ProcessOneInput() {
         d.processingRaw = false;
         ReactivateApp();
         if (d.active) SendTo(d.active, WM_QUERYNEWPALETTE, 0, 0);
+        else if (d.mainWindow && d.mainWindow->visible && !d.mainWindow->minimized && d.mainWindow->enabled)
+            ActivateWindow(d.mainWindow, WA_ACTIVE);
         break;
     case RawInput::FocusLost:
         d.processingRaw = false;
@@ -229,7 +231,10 @@ bool ProcessOneInput() {
         if (d.mainWindow) SetMinimized(d.mainWindow, true);
         break;
     case RawInput::Restored:
-        if (d.mainWindow) SetMinimized(d.mainWindow, false);
+        if (d.mainWindow && d.mainWindow->minimized) {
+            SetMinimized(d.mainWindow, false);
+            if (!d.active && d.mainWindow->enabled) ActivateWindow(d.mainWindow, WA_ACTIVE);
+        }
         break;
     }
     d.processingRaw = false;

@@ -307,6 +307,12 @@ void MoveWindowTo(Window* w, const RECT& rect, bool repaint) {
 void SetMinimized(Window* w, bool minimized) {
     if (w->minimized == minimized) return;
     w->minimized = minimized;
+    // The real window follows the main window.
+    Desktop& desk = TheDesktop();
+    if (w == desk.mainWindow && desk.displayOpen) {
+        if (minimized) desk.backend->Minimize();
+        else desk.backend->Restore();
+    }
     if (minimized) {
         if (MenuTracker::Get().Owner() == w) MenuTracker::Get().Cancel();
         SendSize(w);
@@ -606,7 +612,6 @@ PLATFORM_API BOOL ShowWindow(HWND hwnd, int cmd) {
         show(false);
         if (!FindLiveWindow(h)) break;
         platform::SetMinimized(w, true);
-        if (w == d.mainWindow && d.displayOpen) d.backend->Minimize();
         break;
     case SW_SHOWMAXIMIZED:
         if (!w->parent && !w->maximized) {
