@@ -192,7 +192,11 @@ bool InputScript::Parse(std::string_view raw, bool& empty, Step& step, std::stri
     }
     if (word == "close") {
         step.kind = Step::Close;
-        return a.empty() || (error = "\"close\" takes nothing more", false);
+        if (!a.empty()) {
+            error = "\"close\" takes nothing more";
+            return false;
+        }
+        return true;
     }
     if (word == "screenshot") {
         step.kind = Step::Screenshot;
