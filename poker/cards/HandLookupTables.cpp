@@ -20,29 +20,42 @@ constexpr std::array<std::uint64_t, 256> MakeCardBits() {
     return b;
 }
 constexpr std::array<std::uint64_t, 256> kCardBits = MakeCardBits();
-constexpr int kMaxKeys = 50388;
+
+constexpr int kMaxKeys = 65892;
+constexpr int kMaxBucketBits = 14;
+constexpr int kMaxSlotBits = 17;
 
 Tables g_tables;
 
-std::uint32_t SlotOf(const Tables& t, int n, std::uint64_t key) {
-    return n == 5 ? SlotOf<5>(t, key) : n == 6 ? SlotOf<6>(t, key) : SlotOf<7>(t, key);
-}
+// Working space of the construction, used once.
+struct BuildSpace {
+    std::uint64_t keys[kMaxKeys];
+    int count = 0;
+    std::uint64_t grouped[kMaxKeys];
+    std::uint32_t bucketStart[(1 << kMaxBucketBits) + 1];
+    std::uint32_t order[1 << kMaxBucketBits];
+    std::uint8_t used[1 << kMaxSlotBits];
+};
+BuildSpace g_space;
 
-std::uint16_t* DisplacementOf(Tables& t, int n) {
-    return n == 5 ? t.displacement5 : n == 6 ? t.displacement6 : t.displacement7;
-}
-std::uint32_t* ValuesOf(Tables& t, int n, int set) {
-    return n == 5 ? t.values5[set] : n == 6 ? t.values6[set] : t.values7[set];
-}
-
+// Calls visit(key) for every multiset of `remaining` cards over the digits from `digit` on.
 template <typename Visit>
-void ForEachKey(int rank, int remaining, std::uint64_t key, Visit& visit) {
-    if (rank == 13) {
+void ForEachKey(int digit, int digits, int remaining, std::uint64_t key, Visit& visit) {
+    if (digit == digits) {
         if (remaining == 0) visit(key);
         return;
     }
     for (int c = 0; c <= remaining; ++c)
-        ForEachKey(rank + 1, remaining - c, key + (static_cast<std::uint64_t>(c) << (3 * rank)), visit);
+        ForEachKey(digit + 1, digits, remaining - c, key + static_cast<std::uint64_t>(c) * Digit(digit), visit);
+}
+
+// The keys of n natural cards, or of n cards with at least one joker or wild card.
+void CollectKeys(int n, bool special) {
+    g_space.count = 0;
+    auto collect = [special](std::uint64_t key) {
+        if (!special || key > kHighKeyMask) g_space.keys[g_space.count++] = key;
+    };
+    ForEachKey(0, special ? 15 : 13, n, 0, collect);
 }
 
 std::uint64_t NextRandom(std::uint64_t& state) {
@@ -52,37 +65,24 @@ std::uint64_t NextRandom(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-// Working space of the construction, used once.
-struct BuildSpace {
-    std::uint64_t keys[kMaxKeys];
-    int count = 0;
-    std::uint64_t grouped[kMaxKeys];
-    std::uint32_t bucketStart[(1 << BucketBits(7)) + 1];
-    std::uint32_t order[1 << BucketBits(7)];
-    std::uint8_t used[1 << SlotBits(7)];
-};
-BuildSpace g_space;
-
-std::uint32_t BucketOf(std::uint64_t key, std::uint64_t m1, int bits) {
-    return static_cast<std::uint32_t>((key * m1) >> (64 - bits));
-}
-std::uint32_t BaseOf(std::uint64_t key, std::uint64_t m2, int bits) {
-    return static_cast<std::uint32_t>((key * m2) >> (64 - bits));
-}
-
-bool TryPlace(int n, std::uint64_t m1, std::uint64_t m2, std::uint16_t* displacement) {
+// Places the collected keys: buckets from the largest down, each at the first displacement that
+// finds free slots for all its keys.
+template <int SlotBits>
+bool TryPlace(RankHash<SlotBits>& h) {
     BuildSpace& s = g_space;
-    const int bb = BucketBits(n), sb = SlotBits(n);
-    const std::uint32_t buckets = 1u << bb, slots = 1u << sb;
-    for (std::uint32_t b = 0; b <= buckets; ++b) s.bucketStart[b] = 0;
-    for (int i = 0; i < s.count; ++i) ++s.bucketStart[BucketOf(s.keys[i], m1, bb) + 1];
-    for (std::uint32_t b = 0; b < buckets; ++b) s.bucketStart[b + 1] += s.bucketStart[b];
-    for (std::uint32_t b = 0; b < buckets; ++b) s.order[b] = s.bucketStart[b];
-    for (int i = 0; i < s.count; ++i) s.grouped[s.order[BucketOf(s.keys[i], m1, bb)]++] = s.keys[i];
-    // Largest buckets first, while the table is still empty.
+    constexpr int kBucketBits = RankHash<SlotBits>::kBucketBits;
+    constexpr std::uint32_t kBuckets = 1u << kBucketBits, kSlots = 1u << SlotBits;
+    constexpr std::uint32_t kDisplacements = kSlots < 65536 ? kSlots : 65536;
+    auto bucketOf = [&](std::uint64_t key) { return static_cast<std::uint32_t>((key * h.m1) >> (64 - kBucketBits)); };
+    auto baseOf = [&](std::uint64_t key) { return static_cast<std::uint32_t>((key * h.m2) >> (64 - SlotBits)); };
+    for (std::uint32_t b = 0; b <= kBuckets; ++b) s.bucketStart[b] = 0;
+    for (int i = 0; i < s.count; ++i) ++s.bucketStart[bucketOf(s.keys[i]) + 1];
+    for (std::uint32_t b = 0; b < kBuckets; ++b) s.bucketStart[b + 1] += s.bucketStart[b];
+    for (std::uint32_t b = 0; b < kBuckets; ++b) s.order[b] = s.bucketStart[b];
+    for (int i = 0; i < s.count; ++i) s.grouped[s.order[bucketOf(s.keys[i])]++] = s.keys[i];
     constexpr std::uint32_t kLargest = 32;
     std::uint32_t sizeCount[kLargest] = {};
-    for (std::uint32_t b = 0; b < buckets; ++b) {
+    for (std::uint32_t b = 0; b < kBuckets; ++b) {
         const std::uint32_t size = s.bucketStart[b + 1] - s.bucketStart[b];
         if (size >= kLargest) return false;
         ++sizeCount[size];
@@ -92,19 +92,19 @@ bool TryPlace(int n, std::uint64_t m1, std::uint64_t m2, std::uint16_t* displace
         start[size] = at;
         at += sizeCount[size];
     }
-    for (std::uint32_t b = 0; b < buckets; ++b) s.order[start[s.bucketStart[b + 1] - s.bucketStart[b]]++] = b;
-    std::memset(s.used, 0, slots);
-    for (std::uint32_t i = 0; i < buckets; ++i) {
+    for (std::uint32_t b = 0; b < kBuckets; ++b) s.order[start[s.bucketStart[b + 1] - s.bucketStart[b]]++] = b;
+    std::memset(s.used, 0, kSlots);
+    for (std::uint32_t i = 0; i < kBuckets; ++i) {
         const std::uint32_t b = s.order[i];
         const std::uint32_t first = s.bucketStart[b], size = s.bucketStart[b + 1] - first;
-        displacement[b] = 0;
+        h.displacement[b] = 0;
         if (size == 0) continue;
         bool placed = false;
-        for (std::uint32_t d = 0; d < slots && !placed; ++d) {
+        for (std::uint32_t d = 0; d < kDisplacements && !placed; ++d) {
             std::uint32_t taken[kLargest];
             std::uint32_t k = 0;
             for (; k < size; ++k) {
-                const std::uint32_t slot = BaseOf(s.grouped[first + k], m2, sb) ^ d;
+                const std::uint32_t slot = baseOf(s.grouped[first + k]) ^ d;
                 bool clash = s.used[slot] != 0;
                 for (std::uint32_t j = 0; j < k && !clash; ++j) clash = taken[j] == slot;
                 if (clash) break;
@@ -112,7 +112,7 @@ bool TryPlace(int n, std::uint64_t m1, std::uint64_t m2, std::uint16_t* displace
             }
             if (k < size) continue;
             for (std::uint32_t j = 0; j < size; ++j) s.used[taken[j]] = 1;
-            displacement[b] = static_cast<std::uint16_t>(d);
+            h.displacement[b] = static_cast<std::uint16_t>(d);
             placed = true;
         }
         if (!placed) return false;
@@ -120,22 +120,13 @@ bool TryPlace(int n, std::uint64_t m1, std::uint64_t m2, std::uint16_t* displace
     return true;
 }
 
-void CollectKeys(int n) {
-    g_space.count = 0;
-    auto collect = [](std::uint64_t key) { g_space.keys[g_space.count++] = key; };
-    ForEachKey(0, n, 0, collect);
-}
-
-void BuildHash(Tables& t, int n, std::uint64_t& seed) {
-    CollectKeys(n);
-    for (;;) {
-        const std::uint64_t m1 = NextRandom(seed) | 1, m2 = NextRandom(seed) | 1;
-        if (TryPlace(n, m1, m2, DisplacementOf(t, n))) {
-            t.m1[n] = m1;
-            t.m2[n] = m2;
-            return;
-        }
-    }
+template <int SlotBits>
+void BuildHash(RankHash<SlotBits>& h, int n, bool special, std::uint64_t& seed) {
+    CollectKeys(n, special);
+    do {
+        h.m1 = NextRandom(seed) | 1;
+        h.m2 = NextRandom(seed) | 1;
+    } while (!TryPlace(h));
 }
 
 HandOptions OptionsOf(int set) {
@@ -149,36 +140,53 @@ HandOptions OptionsOf(int set) {
     return o;
 }
 
-void FillValues(Tables& t, int n) {
-    CollectKeys(n);
+std::uint32_t* SlotValue(Tables& t, int n, int set, std::uint64_t key) {
+    if (key > kHighKeyMask) {
+        switch (n) {
+            case 5: return &t.specialValues5[set - 1][t.special5.SlotOf(key)];
+            case 6: return &t.specialValues6[set - 1][t.special6.SlotOf(key)];
+            default: return &t.specialValues7[set - 1][t.special7.SlotOf(key)];
+        }
+    }
+    switch (n) {
+        case 5: return &t.values5[set][t.natural5.SlotOf(key)];
+        case 6: return &t.values6[set][t.natural6.SlotOf(key)];
+        default: return &t.values7[set][t.natural7.SlotOf(key)];
+    }
+}
+
+// Values of every collected key of n cards: high hands (natural keys only) by the rules; low
+// hands of five by the rules and of more as the lowest of their hands of one card fewer.
+void FillValues(Tables& t, int n, bool special) {
+    CollectKeys(n, special);
     for (int i = 0; i < g_space.count; ++i) {
         const std::uint64_t key = g_space.keys[i];
-        int counts[13];
+        int counts[15];
         std::uint8_t cards[kMaxCards];
         int count = 0;
-        for (int r = 0; r < 13; ++r) {
-            counts[r] = static_cast<int>((key >> (3 * r)) & 7);
+        for (int d = 0; d < 15; ++d) {
+            counts[d] = static_cast<int>((key >> (3 * d)) & 7);
             // Suits dealt in turn: no suit holds more than two cards.
-            for (int c = 0; c < counts[r]; ++c, ++count)
-                cards[count] = static_cast<std::uint8_t>(kSuitOfSlot[count % 4] + r);
+            for (int c = 0; c < counts[d]; ++c, ++count) {
+                cards[count] = d == kJokerDigit  ? 0x5D
+                               : d == kWildDigit ? 0x6E
+                                                 : static_cast<std::uint8_t>(kSuitOfSlot[count % 4] + d);
+            }
         }
-        const std::uint32_t slot = SlotOf(t, n, key);
-        ValuesOf(t, n, kHighStandard)[slot] = HandEvaluator::EvaluateByRules(cards, count, OptionsOf(kHighStandard));
+        if (!special)
+            *SlotValue(t, n, kHighStandard, key) = HandEvaluator::EvaluateByRules(cards, count, OptionsOf(kHighStandard));
         for (int set : {kLowAcesLow, kLowAcesBoth}) {
-            std::uint32_t value;
+            std::uint32_t value = 0xFFFFFFFFu;
             if (n == kMinCards) {
                 value = HandEvaluator::EvaluateByRules(cards, count, OptionsOf(set));
             } else {
-                // A low hand of n cards is the lowest of its hands of n - 1 cards.
-                value = 0xFFFFFFFFu;
-                const std::uint32_t* smaller = ValuesOf(t, n - 1, set);
-                for (int r = 0; r < 13; ++r) {
-                    if (counts[r] == 0) continue;
-                    const std::uint32_t v = smaller[SlotOf(t, n - 1, key - (std::uint64_t{1} << (3 * r)))];
+                for (int d = 0; d < 15; ++d) {
+                    if (counts[d] == 0) continue;
+                    const std::uint32_t v = *SlotValue(t, n - 1, set, key - Digit(d));
                     if (v < value) value = v;
                 }
             }
-            ValuesOf(t, n, set)[slot] = value;
+            *SlotValue(t, n, set, key) = value;
         }
     }
 }
@@ -198,10 +206,17 @@ void FillFlushes(Tables& t) {
 
 const Tables* Build() {
     static const bool built = [] {
+        Tables& t = g_tables;
         std::uint64_t seed = 0x5EED0F7AB1E5ull;
-        for (int n = kMinCards; n <= kMaxCards; ++n) BuildHash(g_tables, n, seed);
-        for (int n = kMinCards; n <= kMaxCards; ++n) FillValues(g_tables, n);
-        FillFlushes(g_tables);
+        BuildHash(t.natural5, 5, false, seed);
+        BuildHash(t.natural6, 6, false, seed);
+        BuildHash(t.natural7, 7, false, seed);
+        BuildHash(t.special5, 5, true, seed);
+        BuildHash(t.special6, 6, true, seed);
+        BuildHash(t.special7, 7, true, seed);
+        for (bool special : {false, true})
+            for (int n = kMinCards; n <= kMaxCards; ++n) FillValues(t, n, special);
+        FillFlushes(t);
         return true;
     }();
     (void)built;
@@ -209,7 +224,6 @@ const Tables* Build() {
     return &g_tables;
 }
 
-// A high hand with five cards of one suit: the flush table, unless a card is there twice.
 bool FlushValue(const Tables& t, const std::uint8_t* c, int n, std::uint64_t probe, std::uint32_t& value) {
     const int slot = __builtin_ctzll(probe & kFiveOfASuit) / 4 - kSuitShift / 4;
     std::uint64_t seen = 0, twice = 0;
