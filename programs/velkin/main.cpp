@@ -7,6 +7,7 @@
 #include "engine/graphics/GraphicsOptions.h"
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
+#include "engine/sound/SoundOptions.h"
 #include "programs/velkin/Menus.h"
 
 namespace {
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
     SetProgramInfo(VelkinProgramInfo());
     SetResourceOptions(VelkinResourceOptions());
     SetGraphicsOptions(VelkinGraphicsOptions());
+    SoundProgramOptions sound;
+    sound.compressedSizeFromHeader = true;
+    sound.traceConversion = true;
+    SetSoundProgramOptions(sound);
     RegisterVelkinMenus();
     SetRoomFactory(MakeVelkinRoom);
     // The command line as Windows hands it over: the arguments after the program name. The
