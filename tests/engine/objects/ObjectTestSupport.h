@@ -73,14 +73,11 @@ protected:
         window_.SetClientRect(RECT{0, 0, 640, 480});
         window_.SetBackBuffer(new Picture(640, 480, 8));
         app_.SetWindow(&window_);
-        palette_ = new SystemPalette(0);
-        graphics_test::CopyColours(graphics_test::TestColours(), palette_->Colours());
-        SetCurrentSystemPalette(palette_);
-        packmaker::PackWriter pack;
-        AddResources(pack);
         library_ = new ResourceLibrary("no such folder\\no such pack");
-        library_->AddPack(resource_test::OpenInMemory(pack.Build(packmaker::ByteOrder::Little)));
+        library_->AddPack(MakePack());
         app_.SetLibrary(library_);
+        palette_ = MakePalette();
+        SetCurrentSystemPalette(palette_);
         manager_.emplace();
         manager_->SetTick(1);
         room_ = new Room;
@@ -99,6 +96,18 @@ protected:
         app_.SetWindow(nullptr);
     }
 
+    // The pack of the default library: the test pack unless a fixture opens another.
+    virtual ResourceArchive* MakePack() {
+        packmaker::PackWriter pack;
+        AddResources(pack);
+        return resource_test::OpenInMemory(pack.Build(packmaker::ByteOrder::Little));
+    }
+    // The system palette: the test colours unless a fixture takes another.
+    virtual SystemPalette* MakePalette() {
+        auto* palette = new SystemPalette(0);
+        graphics_test::CopyColours(graphics_test::TestColours(), palette->Colours());
+        return palette;
+    }
     // The resources of the test pack; fixtures add their own.
     virtual void AddResources(packmaker::PackWriter& pack) {
         pack.Add("TEX ", 100, CelPicture(16, 12, 4));
