@@ -52,7 +52,11 @@ bool DecodeRle8(std::uint8_t* pixels, int width, int height, int stride, const s
     std::uint32_t at = 0;
     auto row = [&](int top) { return pixels + static_cast<std::size_t>(height - 1 - top) * stride; };
     while (y < height) {
-        if (size - at < 2) return false;
+        if (size - at < 2) {
+            // Some encoders leave out the end codes; what was decoded is kept.
+            if (size - at != 0 || x < width || y < height - 1) DebugTrace("Picture resource: RLE8 data ends early.\n");
+            return true;
+        }
         const std::uint8_t count = data[at];
         const std::uint8_t value = data[at + 1];
         at += 2;
@@ -78,12 +82,13 @@ bool DecodeRle8(std::uint8_t* pixels, int width, int height, int stride, const s
             break;
         }
         default: {
+            // The padding byte of a literal at the very end may be missing.
             const std::uint32_t padded = (value + 1u) & ~1u;
-            if (size - at < padded || x + value > width) return false;
+            if (size - at < value || x + value > width) return false;
             std::uint8_t* out = row(y) + x;
             for (int i = 0; i < value; ++i) out[i] = map[data[at + i]];
             x += value;
-            at += padded;
+            at += size - at < padded ? value : padded;
             break;
         }
         }

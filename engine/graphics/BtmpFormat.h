@@ -25,7 +25,8 @@ bool ParseBtmp(const std::uint8_t* data, std::uint32_t size, BtmpInfo* info);
 // Raw rows, `stride` bytes each, top row first, into a bottom-up block through the colour map.
 void CopyRawRows(std::uint8_t* pixels, int height, int stride, const std::uint8_t* rows, const std::uint8_t map[256]);
 
-// RLE8 into a bottom-up block through the colour map, from the top row down. False when the data
-// ends before the image does or a code would write outside the picture; what was decoded stays.
+// RLE8 into a bottom-up block through the colour map, from the top row down. False when a code
+// would write outside the picture or runs past the data. Data that ends without its end codes
+// keeps what was decoded.
 bool DecodeRle8(std::uint8_t* pixels, int width, int height, int stride, const std::uint8_t* data, std::uint32_t size,
                 const std::uint8_t map[256]);

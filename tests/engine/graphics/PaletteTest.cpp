@@ -37,6 +37,17 @@ TEST(Palette, NearestColourLooksOnlyNearby) {
 }
 
 TEST(Palette, PalResourcesAreCheckedAgainstTheirSize) {
+    // A RIFF palette laid out byte by byte: headers, version, count 2, then red, green, blue, flags.
+    const Bytes hand = {'R', 'I', 'F', 'F', 16, 0, 0, 0, 'P', 'A', 'L', ' ', 'd', 'a', 't', 'a', 12, 0, 0, 0,
+                        0,   3,   2,   0,   1,  2, 3, 4, 200, 100, 50, 0xFF};
+    RGBQUAD handOut[256];
+    ASSERT_TRUE(ParsePalResource(hand.data(), static_cast<std::uint32_t>(hand.size()), handOut));
+    EXPECT_EQ(handOut[0].rgbRed, 1);
+    EXPECT_EQ(handOut[0].rgbBlue, 3);
+    EXPECT_EQ(handOut[1].rgbRed, 200);
+    EXPECT_EQ(handOut[1].rgbGreen, 100);
+    EXPECT_EQ(handOut[1].rgbBlue, 50);
+    EXPECT_EQ(handOut[2].rgbRed, 0);
     packmaker::Colours colours{};
     colours[1] = {9, 8, 7};
     Bytes pal = packmaker::EncodePal(colours, 2);
@@ -63,6 +74,9 @@ TEST_F(PictureTest, PreparingCorrectsOnlyTheGamesEntriesAndBuildsTheInverseTable
     ASSERT_NE(palette->InverseTable(), nullptr);
     // Pure red of the cube (entry 190) is where the table sends full red.
     EXPECT_EQ(palette->InverseIndex(255, 0, 0), 190);
+    // The table's layout: red * 256 + green * 16 + blue, 16 levels each.
+    EXPECT_EQ(palette->InverseTable()[15 * 256], 190);
+    EXPECT_EQ(palette->InverseTable()[15], 15);  // full blue, the cube's (0, 0, 5)
     palette->Prepare();  // once only
     EXPECT_EQ(palette->Colours()[10].rgbRed, 136);
 }

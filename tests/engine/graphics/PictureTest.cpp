@@ -24,6 +24,55 @@ Bytes WithPixels(int w, int h, int colours, std::uint16_t compression, const Byt
 
 }  // namespace
 
+// A BTMP resource laid out field by field: the offsets that the picture reads, 4 bytes a colour.
+static Bytes HandBuiltBtmp(int w, int h, std::uint16_t compression, const Bytes& pixels) {
+    Bytes b(54 + 4 * 256, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    WriteLe32(b.data() + 10, static_cast<std::uint32_t>(b.size()));
+    WriteLe32(b.data() + 14, 40);
+    WriteLe32(b.data() + 18, static_cast<std::uint32_t>(w));
+    WriteLe32(b.data() + 22, static_cast<std::uint32_t>(h));
+    WriteLe16(b.data() + 26, 1);
+    WriteLe16(b.data() + 28, 8);
+    WriteLe32(b.data() + 30, compression);
+    for (int i = 0; i < 256; ++i) b[54 + 4 * i] = b[55 + 4 * i] = b[56 + 4 * i] = static_cast<std::uint8_t>(i);
+    b.insert(b.end(), pixels.begin(), pixels.end());
+    return b;
+}
+
+TEST_F(PictureTest, HandBuiltPicturesStoreTheTopRowFirst) {
+    struct Case {
+        const char* what;
+        int w, h;
+        std::uint16_t compression;
+        Bytes data;
+        Bytes want;  // top row first
+    };
+    const Case cases[] = {
+        {"raw rows padded to 4 bytes", 3, 2, 0, {1, 2, 3, 9, 4, 5, 6, 9}, {1, 2, 3, 4, 5, 6}},
+        {"RLE8 literal padded to even, run, end of row, move, end of image", 5, 3, 1,
+         {0, 3, 1, 2, 3, 0, 2, 5, 0, 0, 0, 2, 1, 1, 1, 4, 0, 1},
+         {1, 2, 3, 5, 5, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0}},
+        {"RLE8 without its end codes keeps what it holds", 3, 2, 1, {3, 7, 0, 0, 0, 3, 8, 9, 8}, {7, 7, 7, 8, 9, 8}},
+        {"RLE8 cut short inside the picture", 4, 2, 1, {2, 1}, {1, 1, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PackWriter writer;
+        writer.Add("BTMP", 1, HandBuiltBtmp(c.w, c.h, c.compression, c.data));
+        UsePack(writer);
+        Picture picture(1, nullptr, false);
+        ASSERT_NE(picture.Data(), nullptr);
+        ASSERT_EQ(picture.GetWidth(), c.w);
+        ASSERT_EQ(picture.GetHeight(), c.h);
+        Bytes got;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) got.push_back(picture.PixelAt(x, y));
+        EXPECT_EQ(got, c.want);
+    }
+}
+
 TEST_F(PictureTest, Rle8RunsEndOfRowAndEndOfImage) {
     PackWriter writer;
     writer.Add("BTMP", 1, WithPixels(4, 2, 0, 1, Bytes{3, 7, 0, 0, 0, 1}));
@@ -105,8 +154,8 @@ TEST_F(PictureTest, DamagedPicturesLoadAsAbsent) {
         {"raw rows cut short", WithPixels(8, 4, 0, 0, Bytes(20, 1))},
         {"RLE8 run past the row", WithPixels(4, 2, 0, 1, Bytes{5, 1, 0, 1})},
         {"RLE8 literal past the data", WithPixels(8, 2, 0, 1, Bytes{0, 6, 1, 2})},
+        {"RLE8 move past the data", WithPixels(4, 2, 0, 1, Bytes{0, 2, 1})},
         {"RLE8 move below the picture", WithPixels(4, 2, 0, 1, Bytes{0, 2, 0, 5, 1, 1})},
-        {"RLE8 data ends early", WithPixels(4, 2, 0, 1, Bytes{2, 1})},
         {"unknown compression", WithPixels(2, 1, 0, 3, Bytes{1, 2, 0, 0})},
     };
     for (const Case& c : cases) {

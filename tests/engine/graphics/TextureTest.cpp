@@ -4,6 +4,7 @@
 
 #include "engine/graphics/FramedPicture.h"
 #include "engine/graphics/GraphicsOptions.h"
+#include "engine/graphics/PaletteFormat.h"
 #include "engine/graphics/TextureDecoder.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 
@@ -136,6 +137,50 @@ TEST_F(PictureTest, TextureCelsLoopsAndPixels) {
     picture.SelectLoop(1);
     EXPECT_EQ(picture.CelCount(), 1);
     EXPECT_EQ(picture.CurrentCel(), 0);
+}
+
+// A "TEX " resource laid out byte by byte: colours as red, green, blue from offset 8, then loops of
+// cels whose rows are listed top row first.
+TEST_F(PictureTest, HandBuiltTextureLoopsCelsAndRows) {
+    Bytes tex(8, 0xEE);
+    for (int i = 0; i < 256; ++i) tex.insert(tex.end(), {static_cast<std::uint8_t>(i), 0, 0});
+    tex[8 + 3 * 5] = 200, tex[8 + 3 * 5 + 1] = 100, tex[8 + 3 * 5 + 2] = 50;
+    auto le16 = [&](int v) { tex.insert(tex.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}); };
+    auto row = [&](const Bytes& runs) {
+        le16(static_cast<int>(runs.size()));
+        tex.insert(tex.end(), runs.begin(), runs.end());
+    };
+    le16(2);                                     // loops
+    le16(1);                                     // loop 0: one cel, 3 x 2
+    le16(3), le16(2), le16(1), le16(2), le16(3), le16(4);
+    row({kRunFill, 3, 0, 20, kRunTransparent, 0, 0});
+    row({kRunLiteral, 3, 0, 30, 31, 32});
+    le16(1);                                     // loop 1: one cel, 2 x 1
+    le16(2), le16(1), le16(0), le16(0), le16(0), le16(0);
+    row({kRunTransparent, 1, 0, kRunFill, 1, 0, 40});
+    PackWriter writer;
+    writer.Add("TEX ", 3, tex);
+    UsePack(writer);
+    SetDisplayGamma(1.0);
+    FramedPicture picture(3, nullptr, false);
+    SetDisplayGamma(1.1);
+    ASSERT_NE(picture.Data(), nullptr);
+    EXPECT_EQ(picture.Colours()[5].rgbRed, 200);
+    EXPECT_EQ(picture.Colours()[5].rgbGreen, 100);
+    EXPECT_EQ(picture.Colours()[5].rgbBlue, 50);
+    ASSERT_EQ(picture.LoopCount(), 2);
+    EXPECT_EQ(picture.Cel()->extra[2], 3);
+    EXPECT_EQ(picture.PixelAt(0, 0), 20);
+    EXPECT_EQ(picture.PixelAt(2, 1), 32);
+    UseSystemPalette();
+    Picture target(3, 2, 8);
+    picture.Blit(&target, RECT{0, 0, 3, 2}, RECT{0, 0, 3, 2}, true);
+    EXPECT_EQ(target.PixelAt(2, 0), 20);
+    EXPECT_EQ(target.PixelAt(0, 1), 30);
+    picture.SelectLoop(1);
+    EXPECT_EQ(picture.GetWidth(), 2);
+    EXPECT_EQ(picture.PixelAt(0, 0), 0);
+    EXPECT_EQ(picture.PixelAt(1, 0), 40);
 }
 
 TEST_F(PictureTest, TextureDrawsOnlyWithASystemPaletteAndReportsFailureOnce) {

@@ -71,6 +71,71 @@ TEST(ResourceArchive, OtherOrderIsSwappedBackByItsLayouts) {
     delete archive;
 }
 
+// Packs laid out byte by byte (not by our writer): a pack of the reader's order, and one of the
+// other order with names and a symbol table whose one descriptor swaps two 16-bit values.
+TEST(ResourceArchive, HandBuiltPacksOfBothOrders) {
+    struct Out {
+        bool big;
+        Bytes b;
+        void Put16(std::uint32_t v) {
+            b.push_back(static_cast<std::uint8_t>(big ? v >> 8 : v));
+            b.push_back(static_cast<std::uint8_t>(big ? v : v >> 8));
+        }
+        void Put32(std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (big ? 24 - 8 * i : 8 * i)));
+        }
+        void Text(const char* t) { b.insert(b.end(), t, t + std::strlen(t) + 1); }  // with its zero
+        void Tag(const char* t) { b.insert(b.end(), t, t + 4); }
+    };
+    for (bool big : {false, true}) {
+        SCOPED_TRACE(big ? "other order" : "reader's order");
+        Out p{big, {}};
+        p.Put16(1);                             // byte-order word
+        p.b.resize(24, 0xEE);                   // the rest of the header, directory fields set below
+        const std::uint32_t cwAt = 24;
+        if (big) p.Text("ab");                  // a name of two characters
+        p.Put16(0x0102);
+        p.Put16(0x0304);
+        p.b.push_back(0x55);
+        const std::uint32_t symbAt = static_cast<std::uint32_t>(p.b.size());
+        if (big) {
+            p.Text("S");
+            p.Put16(1);                         // one symbol
+            p.Put16(4);
+            p.Text("CW  ");
+            p.Put16(512);                       // a descriptor
+            p.Put16(6);                         // of 6 bytes: two codes -15
+            p.Put16(2);
+            p.Put16(0xFFF1);
+            p.Put16(0xFFF1);
+        }
+        const std::uint32_t dirAt = static_cast<std::uint32_t>(p.b.size());
+        p.Put16(big ? 2 : 1);
+        p.Put16(big ? 1 : 0);                   // names flag
+        auto entry = [&](const char* tag, std::uint16_t id, std::uint32_t at, std::uint32_t size) {
+            p.Tag(tag);
+            p.Put16(id);
+            p.Put16(0xEEEE);
+            p.Put32(at);
+            p.Put32(size);
+        };
+        entry("CW  ", 0x0203, cwAt, big ? 5 + 2 : 5);  // a name's length counts in the size, its zero not
+        if (big) entry("SYMB", 1, symbAt, dirAt - symbAt - 1);
+        Out fields{big, {}};
+        fields.Put32(static_cast<std::uint32_t>(p.b.size()) - dirAt);
+        fields.Put32(dirAt);
+        std::copy(fields.b.begin(), fields.b.end(), p.b.begin() + 16);
+
+        ResourceArchive* archive = OpenInMemory(p.b);
+        ASSERT_TRUE(archive->IsOpen());
+        EXPECT_EQ(archive->OtherByteOrder(), big);
+        ASSERT_EQ(archive->Entry(0)->id, 0x0203);
+        // The descriptor turns both values into the reader's order; the last byte is not touched.
+        EXPECT_EQ(LoadFrom(archive, "CW  ", 0x0203).data, (Bytes{0x02, 0x01, 0x04, 0x03, 0x55}));
+        delete archive;
+    }
+}
+
 TEST(ResourceArchive, FirstEntryInDirectoryOrderWins) {
     PackWriter writer;
     writer.Add("PAL ", 9, Bytes{1});
