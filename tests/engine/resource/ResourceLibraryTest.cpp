@@ -176,6 +176,7 @@ protected:
     }
     void TearDown() override {
         SetCurrentDirectoryA(saved_.c_str());
+        SetResourceOptions(ZarnResourceOptions());
         g_cdDriveLetter = 0;
         unsetenv("PLATFORM_ROOT_E");
         std::filesystem::remove_all(root_);
@@ -198,9 +199,29 @@ TEST_F(PackFolderTest, PackFoundLastIsAskedFirst) {
     Write(root_ / "game" / "b.prf", 2);
     Write(root_ / "game" / "resource" / "c.prf", 3);
     Write(root_ / "game" / "ignored.pkf", 4);
-    ResourceLibrary library(nullptr);
-    EXPECT_EQ(library.PackCount(), 3);
-    EXPECT_EQ(Marker(library), 3);
+    {
+        ResourceLibrary library(nullptr);
+        EXPECT_EQ(library.PackCount(), 3);
+        EXPECT_EQ(Marker(library), 3);
+    }
+    // The CD's root comes last, so it is asked first; its folders are not searched.
+    std::filesystem::create_directories(root_ / "cd" / "resource");
+    Write(root_ / "cd" / "d.prf", 5);
+    Write(root_ / "cd" / "resource" / "e.prf", 6);
+    setenv("PLATFORM_ROOT_E", (root_ / "cd").string().c_str(), 1);
+    g_cdDriveLetter = 'e';
+    {
+        ResourceLibrary library(nullptr);
+        EXPECT_EQ(library.PackCount(), 4);
+        EXPECT_EQ(Marker(library), 5);
+    }
+    // The client: "*.pkf" in "resource" and then ".", "*.prf" only in the CD's root.
+    SetResourceOptions(VelkinResourceOptions());
+    Write(root_ / "game" / "resource" / "f.pkf", 7);
+    ResourceLibrary client(nullptr);
+    EXPECT_EQ(client.PackCount(), 3);
+    EXPECT_EQ(Marker(client), 5);
+    EXPECT_EQ(client.Pack(1)->Path(), std::string(".\\ignored.pkf"));
 }
 
 TEST_F(PackFolderTest, NamedLibraryOpensItsPackAndTheCdCopyFirst) {
