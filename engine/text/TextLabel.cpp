@@ -71,18 +71,7 @@ void TextLabel::SetFont(std::int32_t id) {
     ResourceLibrary* library = library_ ? library_ : DefaultResourceLibrary();
     if (!library) return;
     FontTable loaded;
-    bool found = false;
-    for (std::int32_t tryId : {id, kDefaultFont}) {
-        ResourceHandle* resource = library->Get(kResourceFont, tryId);
-        if (resource) {
-            found = ParseFontTable(static_cast<const std::uint8_t*>(resource->Data()), resource->Size(), &loaded);
-            library->Release(resource);
-        }
-        if (found || tryId == kDefaultFont) {
-            id = tryId;
-            break;
-        }
-    }
+    const bool found = LoadFontTable(library, id, &loaded, &id);
     fontId_ = id;
     font_ = found ? loaded : FontTable();
     if (sheet_ && sheet_->Library()) sheet_->Library()->Release(sheet_);
