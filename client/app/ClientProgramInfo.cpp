@@ -1,6 +1,7 @@
 #include "client/app/ClientProgramInfo.h"
 
 #include "client/app/ClientApplication.h"
+#include "client/app/ClientMainMenu.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ const ProgramInfo kVelkin = {
     true,
     false,
     MakeClientApplication,
+    AdjustClientMainMenu,
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/EngineGlobals.h"
+#include "engine/app/ProgramInfo.h"
 #include "engine/window/MainWindow.h"
 
 HMENU SetMainMenu(int menuId) {
@@ -13,5 +14,6 @@ HMENU SetMainMenu(int menuId) {
     HMENU previous = GetMenu(window);
     SetMenu(window, menu);
     if (previous) DestroyMenu(previous);
+    if (Program().adjustMainMenu) Program().adjustMainMenu(menu);
     return menu;
 }

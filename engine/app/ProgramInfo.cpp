@@ -23,6 +23,7 @@ const ProgramInfo kZarn = {
     false,
     true,
     MakePokerApplication,
+    nullptr,
 };
 
 ProgramInfo g_program = kZarn;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/win32.h"
+
 class PokerApplication;
 
 // Numbering of InputEvent kinds.
@@ -32,6 +34,9 @@ struct ProgramInfo {
     bool usesSoundKit;           // the mixer may load the sound kit (the client plays through waveOut only)
     // Makes the program's application object (the main program's PokerApplication by default).
     PokerApplication* (*createApplication)();
+    // Called by SetMainMenu on every new main menu (the client greys what cannot be used now);
+    // null for none.
+    void (*adjustMainMenu)(HMENU menu);
 };
 
 // The main program's description.

@@ -1,14 +1,12 @@
-#include "client/app/RoomMenu.h"
+#include "client/app/ClientMainMenu.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/EngineGlobals.h"
-#include "engine/app/MainMenu.h"
 #include "engine/game/GameManager.h"
 #include "engine/game/NetworkSession.h"
 
-HMENU SetRoomMenu(int menuId) {
-    HMENU menu = SetMainMenu(menuId);
-    if (!menu) return nullptr;
+void AdjustClientMainMenu(HMENU menu) {
+    if (!menu) return;
     if (g_win32s) EnableMenuItem(menu, 40002, MF_BYCOMMAND | MF_GRAYED);
     const bool inEntryRoom = g_gameManager && g_gameManager->GetRoomNumber() == 9008;
     if (CurrentNetworkSession() && !inEntryRoom) {
@@ -16,5 +14,4 @@ HMENU SetRoomMenu(int menuId) {
         for (UINT id : kGameCommands) EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);
         for (UINT id = 40064; id < 40074; ++id) EnableMenuItem(menu, id, MF_BYCOMMAND | MF_GRAYED);
     }
-    return menu;
 }
