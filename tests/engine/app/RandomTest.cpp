@@ -75,6 +75,9 @@ TEST(RandomGenerator, SeedingUsesTheMinimalStandardGenerator) {
 TEST(RandomGenerator, SeedZeroStillGivesNumbers) {
     // Seed 0 leaves every seeded word 0; the 32 independent words still make numbers.
     RandomGenerator generator;
+    // Word 103 (tap partner of word 0) holds bit 11, word 3 bit 31.
+    const std::vector<std::uint32_t> head = {generator.Next(), generator.Next(), generator.Next(), generator.Next()};
+    EXPECT_EQ(head, (std::vector<std::uint32_t>{0x800u, 0u, 0u, 0x80000000u}));
     for (int round = 0; round < 10; ++round) {
         int nonZero = 0;
         for (int i = 0; i < 250; ++i) nonZero += generator.Next() != 0;
@@ -87,6 +90,20 @@ TEST(RandomGenerator, SameSeedSameSequenceAndBelowStaysInRange) {
     a.Seed(987654321);
     b.Seed(987654321);
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(a.Next(), b.Next());
+    // A fixed seed gives the same numbers on every machine (also past the first 250 words).
+    RandomGenerator pinned;
+    pinned.Seed(12345);
+    std::vector<std::uint32_t> words;
+    for (int i = 0; i < 306; ++i) words.push_back(pinned.Next());
+    EXPECT_EQ(std::vector<std::uint32_t>(words.begin(), words.begin() + 4),
+              (std::vector<std::uint32_t>{925790663u, 2049282252u, 4127496631u, 3984347216u}));
+    EXPECT_EQ(words[304], 2776628608u);
+    EXPECT_EQ(words[305], 3326584151u);
+    // Below masks with the smallest 2^k - 1 at or above n (7 for 6) and draws again past n.
+    pinned.Seed(12345);
+    std::vector<std::uint32_t> sixes;
+    for (int i = 0; i < 12; ++i) sixes.push_back(pinned.Below(6));
+    EXPECT_EQ(sixes, (std::vector<std::uint32_t>{4, 0, 2, 2, 0, 4, 1, 3, 0, 5, 2, 2}));
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Below(1), 0u);
     std::set<std::uint32_t> values;
     for (int i = 0; i < 2000; ++i) {
