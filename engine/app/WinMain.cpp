@@ -1,6 +1,7 @@
 #include "engine/app/WinMain.h"
 
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "engine/app/Application.h"
@@ -28,4 +29,13 @@ int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show)
     delete application;
     g_application = nullptr;
     return exitCode;
+}
+
+int WinMainFromArguments(int argc, char** argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) line += ' ';
+        line += argv[i];
+    }
+    return WinMain(GetModuleHandleA(nullptr), nullptr, line.data(), SW_SHOWNORMAL);
 }

@@ -1,13 +1,8 @@
 #include "programs/velkin/Menus.h"
 
-#include "platform/win32.h"
+#include "programs/MenuTable.h"
 
 namespace {
-
-constexpr UINT kPopup = MF_POPUP;
-constexpr UINT kSeparator = MF_SEPARATOR;
-
-#define MENU(id, items) PlatformRegisterMenu(id, items, static_cast<int>(sizeof items / sizeof items[0]))
 
 // The main window's menu.
 const PlatformMenuItem kMainMenu[] = {
@@ -64,9 +59,9 @@ const PlatformMenuItem kChatMenu[] = {
 }  // namespace
 
 void RegisterVelkinMenus() {
-    MENU(101, kMainMenu);
-    MENU(102, kCreditsMenu);
-    MENU(113, kEntryMenu);
-    MENU(115, kPokerRoomMenu);
-    MENU(118, kChatMenu);
+    RegisterMenu(101, kMainMenu);
+    RegisterMenu(102, kCreditsMenu);
+    RegisterMenu(113, kEntryMenu);
+    RegisterMenu(115, kPokerRoomMenu);
+    RegisterMenu(118, kChatMenu);
 }

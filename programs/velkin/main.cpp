@@ -1,6 +1,4 @@
 // The client program: hands its description and menus to the engine, then runs WinMain.
-#include <string>
-
 #include "client/app/ClientProgramInfo.h"
 #include "engine/app/WinMain.h"
 #include "engine/game/ProgramServices.h"
@@ -31,12 +29,6 @@ int main(int argc, char** argv) {
     SetSoundProgramOptions(sound);
     RegisterVelkinMenus();
     SetRoomFactory(MakeVelkinRoom);
-    // The command line as Windows hands it over: the arguments after the program name. The
-    // client passes it on to the network layer unread.
-    std::string line;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) line += ' ';
-        line += argv[i];
-    }
-    return WinMain(GetModuleHandleA(nullptr), nullptr, line.data(), SW_SHOWNORMAL);
+    // The client passes its command line on to the network layer unread.
+    return WinMainFromArguments(argc, argv);
 }

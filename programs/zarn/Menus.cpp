@@ -1,13 +1,8 @@
 #include "programs/zarn/Menus.h"
 
-#include "platform/win32.h"
+#include "programs/MenuTable.h"
 
 namespace {
-
-constexpr UINT kPopup = MF_POPUP;
-constexpr UINT kSeparator = MF_SEPARATOR;
-
-#define MENU(id, items) PlatformRegisterMenu(id, items, static_cast<int>(sizeof items / sizeof items[0]))
 
 // The main window's menu.
 const PlatformMenuItem kMainMenu[] = {
@@ -184,10 +179,10 @@ const PlatformMenuItem kShortMenu[] = {
 }  // namespace
 
 void RegisterZarnMenus() {
-    MENU(15104, kMainMenu);
-    MENU(15108, kAtmMenu);
-    MENU(118, kNetworkMenu);
-    MENU(120, kCreditsMenu);
-    MENU(117, kDeveloperMenu);
-    MENU(121, kShortMenu);
+    RegisterMenu(15104, kMainMenu);
+    RegisterMenu(15108, kAtmMenu);
+    RegisterMenu(118, kNetworkMenu);
+    RegisterMenu(120, kCreditsMenu);
+    RegisterMenu(117, kDeveloperMenu);
+    RegisterMenu(121, kShortMenu);
 }

@@ -1,6 +1,4 @@
 // The main program: hands its description and menus to the engine, then runs WinMain.
-#include <string>
-
 #include "engine/app/ProgramInfo.h"
 #include "engine/app/WinMain.h"
 #include "engine/game/ProgramServices.h"
@@ -20,11 +18,5 @@ int main(int argc, char** argv) {
     SetResourceOptions(ZarnResourceOptions());
     RegisterZarnMenus();
     SetRoomFactory(MakeZarnRoom);
-    // The command line as Windows hands it over: the arguments after the program name.
-    std::string line;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) line += ' ';
-        line += argv[i];
-    }
-    return WinMain(GetModuleHandleA(nullptr), nullptr, line.data(), SW_SHOWNORMAL);
+    return WinMainFromArguments(argc, argv);
 }

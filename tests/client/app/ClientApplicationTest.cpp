@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "client/app/ClientApplication.h"
@@ -16,27 +14,13 @@
 #include "engine/settings/Random.h"
 #include "engine/settings/RandomGenerator.h"
 #include "engine/settings/SettingsStore.h"
+#include "tests/engine/app/ProgramFiles.h"
 
 namespace {
 
-std::string ProgramFolder() {
-    char path[4096] = {};
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    std::string exe(path, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return exe.substr(0, exe.rfind('/') + 1);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path);
-    out << text;
-}
+using testfiles::ProgramFolder;
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 

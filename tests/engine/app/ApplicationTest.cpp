@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "ProgramFiles.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineGlobals.h"
 #include "engine/core/Memory.h"
@@ -18,20 +16,8 @@
 
 namespace {
 
-// The folder of this test program, where the application keeps its files.
-std::string ProgramFolder() {
-    char path[4096] = {};
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    std::string exe(path, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return exe.substr(0, exe.rfind('/') + 1);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::ProgramFolder;
+using testfiles::ReadFile;
 
 struct Tracked : CountedObject {
     explicit Tracked(bool* deleted) : deleted_(deleted) {}
