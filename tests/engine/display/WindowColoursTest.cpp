@@ -36,14 +36,14 @@ const std::string& Scratch() {
     return dir;
 }
 
-// Before main: the layer reads its switches on first use. Two screenshots, one per back buffer.
+// Before main: the layer reads its switches on first use. Three screenshots: one per back buffer, then part of a picture.
 const bool environmentSet = [] {
     ::setenv("PLATFORM_VIDEO", "headless", 1);
     ::setenv("PLATFORM_CLOCK", "virtual", 1);
     ::unsetenv("PLATFORM_SCREEN");
     ::setenv("PLATFORM_LOG", (Scratch() + "/platform.log").c_str(), 1);
     ::setenv("PLATFORM_CAPTURE", Scratch().c_str(), 1);
-    std::ofstream(Scratch() + "/input.txt") << "at 1000 screenshot eight\nat 3000 screenshot deep\n";
+    std::ofstream(Scratch() + "/input.txt") << "at 1000 screenshot eight\nat 3000 screenshot deep\nat 5000 screenshot part\n";
     ::setenv("PLATFORM_INPUT", (Scratch() + "/input.txt").c_str(), 1);
     static const pid_t owner = ::getpid();
     std::atexit([] {
@@ -182,6 +182,19 @@ TEST(WindowColours, BackBuffersReachTheScreenThroughThePalette) {
     deep.DrawToWindow(dc, view, view, view);
     PumpUntil(4000);
     EXPECT_EQ(Mismatches("deep.png", want), 0);
+
+    // Part of another picture into a view whose origin is not the window's: the destination moves
+    // with the view and is cut to it, the source alike.
+    Picture part(640, 480, 8);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            part.PixelBlock()[(479 - y) * part.Stride() + x] = static_cast<std::uint8_t>(10 + (x + 3 * y) % 236);
+    part.DrawToWindow(dc, RECT{20, 10, 620, 470}, RECT{-10, 100, 90, 160}, RECT{50, 200, 150, 260});
+    for (int y = 110; y < 170; ++y)
+        for (int x = 20; x < 110; ++x)
+            want[static_cast<std::size_t>(y) * 640 + x] = palette->Colours()[part.PixelAt(x - 20 + 60, y - 110 + 200)];
+    PumpUntil(6000);
+    EXPECT_EQ(Mismatches("part.png", want), 0);
 
     ReleaseDC(hwnd, dc);
     DestroyWindow(hwnd);
