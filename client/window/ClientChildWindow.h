@@ -17,6 +17,9 @@ public:
 
     const RECT& ChangedArea() const { return dirtyState_.changed; }
 
+protected:
+    void OnKeyMessage(UINT message, WPARAM wParam) override;
+
 private:
     ClientDirtyState dirtyState_;
 };

@@ -6,44 +6,11 @@
 #include "engine/core/InputEvent.h"
 #include "engine/game/GameManager.h"
 #include "engine/game/Room.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/panel/Panel.h"
 #include "engine/window/MainWindow.h"
 
 namespace {
-
-bool Overlap(const RECT& a, const RECT& b) { return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom; }
-
-bool Empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-RECT Union(const RECT& a, const RECT& b) {
-    if (Empty(a)) return b;
-    return RECT{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
-                a.bottom > b.bottom ? a.bottom : b.bottom};
-}
-
-void DeleteAll(ObjectList& list) {
-    while (list.Count() > 0) {
-        CountedObject* object = list.At(0);
-        list.Remove(object);
-        delete object;
-    }
-}
-
-// The first overlapping pair: the first takes the union, the second goes.
-bool MergeOnePair(ObjectList& list) {
-    for (std::int32_t i = 0; i < list.Count(); ++i) {
-        auto* a = static_cast<DirtyRect*>(list.At(i));
-        for (std::int32_t j = i + 1; j < list.Count(); ++j) {
-            auto* b = static_cast<DirtyRect*>(list.At(j));
-            if (!Overlap(a->rect_, b->rect_)) continue;
-            a->rect_ = Union(a->rect_, b->rect_);
-            list.Remove(b);
-            delete b;
-            return true;
-        }
-    }
-    return false;
-}
 
 // The windows of the current room that are shown, then the main window.
 // (The room panel lies on the main window.)
@@ -62,16 +29,25 @@ void ForEachShownWindow(Visit visit) {
 }  // namespace
 
 void AddClientDirtyRect(ObjectList& list, ClientDirtyState& state, const RECT& rect, const RECT& wholeView) {
-    if (Empty(rect)) return;
-    state.changed = Union(state.changed, rect);
+    if (RectEmpty(rect)) return;
+    state.changed = RectsUnion(state.changed, rect);
     auto* dirty = new DirtyRect(rect);
     if (!dirty) return;
     list.PushBack(dirty);
-    while (MergeOnePair(list)) {
-    }
+    MergeDirtyRects(list, DirtyMerge::kIntoFirst);
     if (list.Count() <= 10) return;
-    DeleteAll(list);
+    DeleteDirtyRects(list);
     if (auto* whole = new DirtyRect(wholeView)) list.PushBack(whole);
+}
+
+POINT ViewOriginOnScreen() {
+    MainWindow* main = g_application ? g_application->Window() : nullptr;
+    POINT origin = {0, 0};
+    if (!main || !main->Handle()) return origin;
+    ClientToScreen(main->Handle(), &origin);
+    origin.x += main->ViewRect().left;
+    origin.y += main->ViewRect().top;
+    return origin;
 }
 
 std::uint8_t NavigationCode(WPARAM virtualKey) {
@@ -113,6 +89,17 @@ bool RouteClientKey(MainWindow& window, UINT message, WPARAM wParam) {
     if (code == 0) return false;
     window.RouteKey(code, InputEvent::kNavigationKey);
     return true;
+}
+
+void FlushChangedArea(MainWindow& window, ClientDirtyState& state) {
+    const RECT changed = state.changed;
+    if (RectEmpty(changed)) return;
+    state.changed = RECT{0, 0, 0, 0};
+    window.Flush(changed);
+}
+
+void RestoreCursorAfterFlush() {
+    if (g_application && g_application->WaitCursorShown()) g_application->ShowNormalCursor();
 }
 
 void InvalidateClientWindow(MainWindow& window, ObjectList& list, ClientDirtyState& state, const RECT& rect) {

@@ -48,15 +48,12 @@ void ClientMainWindow::Invalidate(const RECT& rect) { InvalidateClientWindow(*th
 
 void ClientMainWindow::Flush(const RECT& rect) {
     MainWindow::Flush(rect);
-    if (g_application && g_application->WaitCursorShown()) g_application->ShowNormalCursor();
+    RestoreCursorAfterFlush();
 }
 
-void ClientMainWindow::FlushChanged() {
-    const RECT changed = dirtyState_.changed;
-    if (changed.right <= changed.left || changed.bottom <= changed.top) return;
-    dirtyState_.changed = RECT{0, 0, 0, 0};
-    Flush(changed);
-}
+void ClientMainWindow::FlushChanged() { FlushChangedArea(*this, dirtyState_); }
+
+void ClientMainWindow::OnKeyMessage(UINT message, WPARAM wParam) { RouteClientKey(*this, message, wParam); }
 
 void ClientMainWindow::OnAltDigit(int digit) {
     NetworkSession* session = CurrentNetworkSession();
@@ -130,10 +127,6 @@ LRESULT ClientMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case 0xA000:
         // The kit's music streaming: the client plays through waveOut only, so nothing streams.
-        return 0;
-    case WM_KEYDOWN:
-    case WM_CHAR:
-        RouteClientKey(*this, message, wParam);
         return 0;
     default:
         return MainWindow::HandleMessage(message, wParam, lParam);

@@ -29,6 +29,8 @@ protected:
     void LoadWindowCursors() override;
     UINT ClassStyle() const override;
     HCURSOR ClassCursor() const override;
+    // Navigation keys with their codes, characters as they are.
+    void OnKeyMessage(UINT message, WPARAM wParam) override;
 
 private:
     // A full-screen window on a screen at most 640 wide cannot be moved or sized.

@@ -96,17 +96,11 @@ LRESULT ChildWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcA(hwnd_, message, wParam, lParam);
     }
     case WM_KEYDOWN:
-        if (PassesKeyDown(wParam)) RouteKey(static_cast<std::uint8_t>(wParam));
-        return 0;
     case WM_CHAR:
-        RouteKey(static_cast<std::uint8_t>(wParam));
+        OnKeyMessage(message, wParam);
         return 0;
     case WM_MOUSEMOVE:
-        if (!inMouseMove_) {
-            inMouseMove_ = true;
-            RouteMouse(InputEvent::KindMove(), lParam, 0);
-            inMouseMove_ = false;
-        }
+        OnMouseMove(lParam, 0);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

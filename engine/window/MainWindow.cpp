@@ -63,11 +63,7 @@ MainWindow::~MainWindow() {
         DestroyWindow(hwnd_);
         hwnd_ = nullptr;
     }
-    while (dirty_.Count() > 0) {
-        CountedObject* rect = dirty_.At(0);
-        dirty_.Remove(rect);
-        delete rect;
-    }
+    DeleteDirtyRects(dirty_);
 }
 
 void MainWindow::PlaceWindow(bool fullScreen, DWORD* style, RECT* frame) const {
@@ -207,14 +203,24 @@ void MainWindow::RouteKey(std::uint8_t key, std::uint32_t flags) {
     g_gameManager->RouteEvent(event);
 }
 
+void MainWindow::OnKeyMessage(UINT message, WPARAM wParam) {
+    if (message == WM_CHAR || PassesKeyDown(wParam)) RouteKey(static_cast<std::uint8_t>(wParam));
+}
+
+void MainWindow::OnMouseMove(LPARAM lParam, std::uint32_t flags) {
+    if (inMouseMove_) return;
+    inMouseMove_ = true;
+    RouteMouse(InputEvent::KindMove(), lParam, flags);
+    inMouseMove_ = false;
+}
+
 void MainWindow::OnDeviceChange(WPARAM wParam, LPARAM lParam) {
     if (wParam != DBT_DEVICEREMOVECOMPLETE || !lParam) return;
     const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam);
     if (header->dbch_devicetype != DBT_DEVTYP_VOLUME) return;
     const auto* volume = reinterpret_cast<const DEV_BROADCAST_VOLUME*>(lParam);
     const char letter = g_cdDriveLetter;
-    if (letter < 'a' || letter > 'z') return;
-    if (volume->dbcv_unitmask != (1u << (letter - 'a'))) return;
+    if (!IsCdVolume(volume->dbcv_unitmask, letter)) return;
     char pack[MAX_PATH];
     std::snprintf(pack, sizeof pack, "%c:\\%s", letter, Program().packFile);
     for (;;) {
@@ -278,10 +284,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (CurrentRoom() && CurrentRoom()->GetModalPanel()) return HTERROR;
         return DefWindowProcA(hwnd_, message, wParam, lParam);
     case WM_KEYDOWN:
-        if (PassesKeyDown(wParam)) RouteKey(static_cast<std::uint8_t>(wParam));
-        return 0;
     case WM_CHAR:
-        RouteKey(static_cast<std::uint8_t>(wParam));
+        OnKeyMessage(message, wParam);
         return 0;
     case WM_SYSKEYDOWN:
         if (wParam >= '0' && wParam <= '9' && (((lParam >> 29) & 1) || GetKeyState(VK_MENU) < 0)) {
@@ -301,11 +305,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (g_application && g_application->Mixer()) g_application->Mixer()->Service();
         return 0;
     case WM_MOUSEMOVE:
-        if (!inMouseMove_) {
-            inMouseMove_ = true;
-            RouteMouse(InputEvent::KindMove(), lParam, ModifierFlags());
-            inMouseMove_ = false;
-        }
+        OnMouseMove(lParam, ModifierFlags());
         return 0;
     case WM_LBUTTONDOWN:
         SetCapture(hwnd_);

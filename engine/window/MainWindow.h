@@ -59,6 +59,10 @@ protected:
     // Full-screen windows cover the screen; others have a 640 x 480 client area.
     void PlaceWindow(bool fullScreen, DWORD* style, RECT* frame) const;
     void OnDeviceChange(WPARAM wParam, LPARAM lParam);
+    // WM_KEYDOWN (the passed keys only) and WM_CHAR as key events.
+    virtual void OnKeyMessage(UINT message, WPARAM wParam);
+    // WM_MOUSEMOVE as a move event, unless a move is being routed already.
+    void OnMouseMove(LPARAM lParam, std::uint32_t flags);
     // Shared by both window procedures: attach on WM_CREATE, default processing before that.
     static LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -95,5 +99,18 @@ RECT CentredView(std::int32_t clientWidth, std::int32_t clientHeight);
 // Keys passed on from WM_KEYDOWN: 28 to 31 and 33 to 40 (paging, Home, End and the arrows);
 // everything else arrives as a character.
 bool PassesKeyDown(WPARAM virtualKey);
-// Appends a rectangle and merges until no two overlap (touching ones stay apart).
+// Their intersection is not empty (touching or empty rectangles do not overlap).
+bool RectsOverlap(const RECT& a, const RECT& b);
+// The rectangle covering both; an empty first one counts for nothing.
+RECT RectsUnion(const RECT& a, const RECT& b);
+// How an overlapping pair becomes one: both replaced by their union at the end of the list (the
+// main program), or the first of the pair widened and the second deleted (the client).
+enum class DirtyMerge { kUnionAtEnd, kIntoFirst };
+// Merges, starting again from the first after every merge, until no two rectangles overlap.
+void MergeDirtyRects(ObjectList& list, DirtyMerge how);
+// Empties the list, deleting the records.
+void DeleteDirtyRects(ObjectList& list);
+// Appends a rectangle and merges the main program's way.
 void AddDirtyRect(ObjectList& list, const RECT& rect);
+// A removed volume is the CD when its unit mask is exactly the bit of the drive letter (any case).
+bool IsCdVolume(std::uint32_t unitMask, char driveLetter);

@@ -37,6 +37,13 @@ TEST(DirtyRects, OverlappingOnesMergeTouchingOnesStayApartAndAThirdMergesAgain) 
     EXPECT_TRUE(Same(Rects(list)[0], RECT{0, 0, 20, 20}));
     Clear(list);
 
+    // An empty rectangle inside another has an empty intersection with it.
+    AddDirtyRect(list, RECT{0, 0, 10, 10});
+    AddDirtyRect(list, RECT{5, 2, 5, 30});
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_TRUE(Same(Rects(list)[0], RECT{0, 0, 10, 10}));
+    Clear(list);
+
     AddDirtyRect(list, RECT{0, 0, 10, 10});
     AddDirtyRect(list, RECT{10, 0, 20, 10});
     AddDirtyRect(list, RECT{0, 10, 10, 20});
@@ -64,6 +71,16 @@ TEST(MainWindowRules, FullScreenUnlessTheSettingSaysNoOnAScreenWiderThan640) {
     EXPECT_TRUE(WantsFullScreenWindow("No", 640));
     EXPECT_FALSE(WantsFullScreenWindow("nO", 1024));
     EXPECT_TRUE(WantsFullScreenWindow("", 800));
+}
+
+TEST(MainWindowRules, OnlyTheRemovalOfTheCdDriveItselfCounts) {
+    const struct {
+        std::uint32_t unitMask;
+        char letter;
+        bool cd;
+    } cases[] = {{1u << 5, 'f', true}, {1u << 5, 'F', true}, {1u << 4, 'f', false},
+                 {(1u << 5) | (1u << 4), 'f', false}, {1u << 5, 0, false}};
+    for (const auto& c : cases) EXPECT_EQ(IsCdVolume(c.unitMask, c.letter), c.cd) << c.unitMask << " " << int(c.letter);
 }
 
 // Collects the keys that reach the window's panel.
