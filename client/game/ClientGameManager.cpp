@@ -7,24 +7,13 @@
 #include "client/window/ClientDisplay.h"
 #include "engine/app/Application.h"
 #include "engine/app/ProgramInfo.h"
-#include "engine/core/PurgeCache.h"
 #include "engine/game/NetworkSession.h"
 #include "engine/game/ProgramServices.h"
-#include "engine/objects/ScreenObject.h"
 #include "engine/panel/Panel.h"
-#include "engine/script/Script.h"
-#include "engine/settings/GameClock.h"
 #include "engine/settings/SettingsStore.h"
-#include "engine/sound/SoundMixer.h"
 #include "engine/window/MainWindow.h"
-#include "platform/mmsystem.h"
 
 namespace {
-
-std::int32_t ClockNow() {
-    GameClock* clock = g_application ? g_application->Clock() : nullptr;
-    return clock ? clock->Now() : 0;
-}
 
 HWND MainWindowHandle() {
     MainWindow* window = g_application ? g_application->Window() : nullptr;
@@ -43,21 +32,10 @@ ClientGameManager::ClientGameManager() {
     if (g_application) g_application->ShowWaitCursor();
 }
 
-void ClientGameManager::LeaveRoom() {
-    if (g_application) g_application->ShowWaitCursor();
-    if (room_) {
-        if (g_application && g_application->Mixer()) g_application->Mixer()->Stop(-1, 1);
-        Room* room = room_;
-        delete room;
-        room_ = nullptr;
-        ScreenObject::DeletePending();
-    }
-    PurgeCache(0);
-    if (g_application && g_application->Window()) g_application->Window()->RedrawAll();
-}
-
 void ClientGameManager::EnterRoom(std::int32_t number) {
-    LeaveRoom();
+    if (g_application) g_application->ShowWaitCursor();
+    LeaveRoom(false);
+    if (g_application && g_application->Window()) g_application->Window()->RedrawAll();
     // Rooms the network client has not built yet stand in as plain client rooms.
     Room* room = BuildProgramRoom(number, 0);
     if (!room) room = new ClientRoom;
@@ -88,29 +66,12 @@ void ClientGameManager::ConfirmQuit(bool forced) {
     else RequestRoom(kClientRoomSplash);
 }
 
-void ClientGameManager::RunClientPass(std::int32_t tick) {
-    tick_ = tick;
-    SwitchRoomIfRequested();
-    if (managerScript_) managerScript_->CheckWake();
-    if (room_) {
-        if (Panel* modal = room_->GetModalPanel()) modal->Update();
-        else room_->Update();
-    }
-    if (NetworkSession* session = CurrentNetworkSession()) session->Poll();
-    if (g_application) g_application->Idle();
-    FlushChangedWindows();
-    if (g_application) g_application->PaceFrame();
+void ClientGameManager::UpdateRoom() {
+    if (!room_) return;
+    if (Panel* modal = room_->GetModalPanel()) modal->Update();
+    else room_->Update();
 }
 
-void ClientGameManager::RunMainLoop() {
-    while (!quit_) {
-        const DWORD start = timeGetTime();
-        const std::int32_t now = ClockNow();
-        if (now == tick_) {
-            Sleep(1);
-            continue;
-        }
-        if (g_application) g_application->SetPassStartTime(start);
-        RunClientPass(now);
-    }
-}
+void ClientGameManager::AfterIdle() { FlushChangedWindows(); }
+
+std::uint32_t ClientGameManager::PassStartTime(std::uint32_t beforeClock) const { return beforeClock; }

@@ -1,6 +1,6 @@
 // The client's game manager: its start options, its room rules (a request for 9004 ends the
 // client; 9000 leads to the network entry room while a session exists), its own quit question
-// and a main loop that flushes the windows at the end of every pass.
+// and passes that flush the windows at their end.
 #pragma once
 
 #include "engine/game/GameManager.h"
@@ -19,12 +19,12 @@ public:
     void EnterRoom(std::int32_t number) override;
     void RequestRoom(std::int32_t number) override;
     void ConfirmQuit(bool forced) override;
-    void RunMainLoop() override;
 
 protected:
-    // One pass: the start time first, the room's modal test here, the windows flushed last.
-    void RunClientPass(std::int32_t tick);
-    // The base part of a switch: wait cursor, sounds, the old room and pending objects, purge,
-    // and the main window drawn anew.
-    void LeaveRoom();
+    // The room's modal test lies here: with a modal panel only its updaters run.
+    void UpdateRoom() override;
+    // The changed rectangles of every shown window are flushed at the end of a pass.
+    void AfterIdle() override;
+    // A pass starts before the clock is read.
+    std::uint32_t PassStartTime(std::uint32_t beforeClock) const override;
 };

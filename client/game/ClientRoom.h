@@ -7,12 +7,12 @@
 
 class ClientRoom : public Room {
 public:
-    ClientRoom() = default;
+    // Events given to the modal panel are claimed.
+    ClientRoom();
     // The listed panels go first, then the room panel.
     ~ClientRoom() override;
 
     void Init() override;
-    std::int32_t HandleEvent(InputEvent& event) override;
     void AddPanel(Panel* panel) override;
     void RemovePanel(Panel* panel) override;
     void SetModalPanel(Panel* panel) override;

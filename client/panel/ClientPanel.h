@@ -11,12 +11,16 @@ public:
     ~ClientPanel() override = default;
 
     void DrawAll(const RECT& clip) override;
-    void Show() override;
     void Hide() override;
-    // x, y in view coordinates also for popups; the popup stays fully on the screen.
-    void MoveTo(std::int32_t x, std::int32_t y, bool repaint) override;
     // The strip at the top of a popup by which the user drags it.
     void SetDragStripHeight(std::int32_t height);
+
+protected:
+    // Remembers the panel that held the slot and gives it back.
+    void TakeModalSlot(Room& room) override;
+    void ReleaseModalSlot(Room& room) override;
+    // x, y in view coordinates also for popups; the popup stays fully on the screen.
+    POINT WindowPlace(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) const override;
 
 private:
     Panel* previousModal_ = nullptr;

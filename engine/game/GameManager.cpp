@@ -69,10 +69,12 @@ GameManager::~GameManager() {
     prioritySoundEffect_ = nullptr;
 }
 
-void GameManager::EnterRoom(std::int32_t) {
+void GameManager::EnterRoom(std::int32_t) { LeaveRoom(true); }
+
+void GameManager::LeaveRoom(bool clearView) {
     if (room_) {
         if (g_application && g_application->Mixer()) g_application->Mixer()->Stop(-1, 1);
-        if (g_application && g_application->Window()) g_application->Window()->Clear();
+        if (clearView && g_application && g_application->Window()) g_application->Window()->Clear();
         // The room stays current while it goes, so that its panels can leave it.
         Room* room = room_;
         delete room;
@@ -117,21 +119,26 @@ void GameManager::SwitchRoomIfRequested() {
     EnterRoom(currentRoom_);
 }
 
+void GameManager::UpdateRoom() {
+    if (room_) room_->Update();
+}
+
+std::uint32_t GameManager::PassStartTime(std::uint32_t) const { return timeGetTime(); }
+
 void GameManager::RunPass(std::int32_t tick) {
-    if (g_application) g_application->SetPassStartTime(timeGetTime());
     tick_ = tick;
     SwitchRoomIfRequested();
     if (managerScript_) managerScript_->CheckWake();
-    if (room_) room_->Update();
+    UpdateRoom();
     if (NetworkSession* session = CurrentNetworkSession()) session->Poll();
-    if (g_application) {
-        g_application->Idle();
-        g_application->PaceFrame();
-    }
+    if (g_application) g_application->Idle();
+    AfterIdle();
+    if (g_application) g_application->PaceFrame();
 }
 
 void GameManager::RunMainLoop() {
     while (!quit_) {
+        const std::uint32_t beforeClock = timeGetTime();
         const std::int32_t now = ClockNow();
         if (now == tick_) {
             // Waiting for the next tick handles no message; the sleep lets the processor (and a
@@ -139,6 +146,7 @@ void GameManager::RunMainLoop() {
             Sleep(MsToNextTick());
             continue;
         }
+        if (g_application) g_application->SetPassStartTime(PassStartTime(beforeClock));
         RunPass(now);
     }
 }

@@ -55,8 +55,18 @@ public:
 protected:
     // One pass of the loop, once the tick has moved on.
     void RunPass(std::int32_t tick);
-    // Steps 3 to 5 of a pass: the pending room change, the manager script and the room.
+    // The pending room change at the start of a pass.
     void SwitchRoomIfRequested();
+    // The room's per-pass work.
+    virtual void UpdateRoom();
+    // After the application's one-message step, before the frame is paced.
+    virtual void AfterIdle() {}
+    // The start time of a pass for the frame pacing, given the time read before the clock was.
+    virtual std::uint32_t PassStartTime(std::uint32_t beforeClock) const;
+    // The base part of a room change: the sounds stop, the old room and the screen objects
+    // waiting for deletion go, and the cache is purged. With clearView the view is painted black
+    // before the room goes.
+    void LeaveRoom(bool clearView);
     // Makes the room current and initialises it; a room that could not be made stays absent.
     void InstallRoom(Room* room);
 

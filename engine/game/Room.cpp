@@ -19,18 +19,26 @@ Room::Room() { MemResetPeak(); }
 
 Room::~Room() {
     DebugTraceF("Max Memory used = %d.\n", static_cast<int>(MemPeak()));
-    Panel* roomPanel = roomPanel_;
-    roomPanel_ = nullptr;
-    delete roomPanel;
+    DeleteRoomPanel();
+    DeleteListedPanels();
+    Script* script = script_;
+    script_ = nullptr;
+    delete script;
+}
+
+void Room::DeleteListedPanels() {
     while (panels_.Count() > 0) {
         auto* panel = static_cast<Panel*>(panels_.At(0));
         panels_.Remove(panel);
         if (modalPanel_ == panel) modalPanel_ = nullptr;
         delete panel;
     }
-    Script* script = script_;
-    script_ = nullptr;
-    delete script;
+}
+
+void Room::DeleteRoomPanel() {
+    Panel* roomPanel = roomPanel_;
+    roomPanel_ = nullptr;
+    delete roomPanel;
 }
 
 void Room::Init() {
@@ -55,6 +63,7 @@ std::int32_t Room::HandleEvent(InputEvent& event) {
     } else if (modalPanel_) {
         event.SetTarget(modalPanel_);
         modalPanel_->HandleEvent(event);
+        if (modalPanelClaims_) event.SetClaimed(true);
     } else {
         event.Target()->HandleEvent(event);
     }

@@ -43,6 +43,13 @@ public:
 protected:
     // The room panel's drawn cursor follows the modal slot.
     void UseCursorFor(Panel* modal);
+    // The destructor's parts: the listed panels (each taken out of the list and the modal slot
+    // first) and the room panel.
+    void DeleteListedPanels();
+    void DeleteRoomPanel();
+
+    // Set by the client's rooms: an event given to the modal panel is claimed.
+    bool modalPanelClaims_ = false;
 
     Panel* roomPanel_ = nullptr;
     Script* script_ = nullptr;

@@ -23,17 +23,9 @@ constexpr std::int32_t kCursorView = 1;
 
 }  // namespace
 
-namespace {
-
-MainWindow* MakeOwnWindow() {
-    auto* child = new ChildWindow;
-    if (child) child->Create();
-    return child;
+Panel::Panel(MainWindow* window, bool modal) : modal_(modal) {
+    Setup(window ? window : MakeOwnWindow<ChildWindow>(), window == nullptr);
 }
-
-}  // namespace
-
-Panel::Panel(MainWindow* window, bool modal) : modal_(modal) { Setup(window ? window : MakeOwnWindow(), window == nullptr); }
 
 Panel::Panel(MainWindow* window, bool modal, bool ownWindow) : modal_(modal) { Setup(window, ownWindow); }
 
@@ -140,7 +132,7 @@ void Panel::Show() {
     if (window_) window_->Show();
     shown_ = true;
     Room* room = CurrentRoom();
-    if (modal_ && room) room->SetModalPanel(this);
+    if (modal_ && room) TakeModalSlot(*room);
     if (window_) window_->Invalidate(RECT{0, 0, window_->ViewWidth(), window_->ViewHeight()});
 }
 
@@ -148,8 +140,12 @@ void Panel::Hide() {
     if (window_) window_->Hide();
     shown_ = false;
     Room* room = CurrentRoom();
-    if (modal_ && room && room->GetModalPanel() == this) room->SetModalPanel(nullptr);
+    if (modal_ && room && room->GetModalPanel() == this) ReleaseModalSlot(*room);
 }
+
+void Panel::TakeModalSlot(Room& room) { room.SetModalPanel(this); }
+
+void Panel::ReleaseModalSlot(Room& room) { room.SetModalPanel(nullptr); }
 
 void Panel::SetPicture(std::int32_t id) {
     if (id == pictureId_) return;
@@ -194,18 +190,18 @@ void Panel::Rebuild() {
 void Panel::MoveTo(std::int32_t x, std::int32_t y, bool repaint) {
     const std::int32_t width = right_ - left_;
     const std::int32_t height = bottom_ - top_;
-    left_ = x;
-    top_ = y;
-    right_ = x + width;
-    bottom_ = y + height;
+    SetRect(x, y, width, height);
     if (!window_) return;
-    window_->SetPosition(x, y);
+    const POINT at = WindowPlace(x, y, width, height);
+    window_->SetPosition(at.x, at.y);
     if (!repaint) return;
     MainWindow* main = g_application ? g_application->Window() : nullptr;
-    if (window_->Handle()) MoveWindow(window_->Handle(), x, y, width, height, TRUE);
+    if (window_->Handle()) MoveWindow(window_->Handle(), at.x, at.y, width, height, TRUE);
     if (main && main != window_ && main->Handle()) UpdateWindow(main->Handle());
     if (main && ownWindow_ && shown_) main->RedrawAll();
 }
+
+POINT Panel::WindowPlace(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) const { return POINT{x, y}; }
 
 void Panel::SetRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
     left_ = left;

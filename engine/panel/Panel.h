@@ -12,6 +12,7 @@
 class InputEvent;
 class MainWindow;
 class MouseCursor;
+class Room;
 class ScreenObject;
 
 class Panel : public EngineObject {
@@ -64,6 +65,18 @@ protected:
     // and created by the caller), which starts hidden and joins the current room.
     Panel(MainWindow* window, bool modal, bool ownWindow);
     void Setup(MainWindow* window, bool ownWindow);
+    // The popup a panel without a window makes for itself (created; null without memory).
+    template <class Window>
+    static MainWindow* MakeOwnWindow() {
+        auto* window = new Window;
+        if (window) window->Create();
+        return window;
+    }
+    // Show of a modal panel takes the room's modal slot; Hide gives it up while holding it.
+    virtual void TakeModalSlot(Room& room);
+    virtual void ReleaseModalSlot(Room& room);
+    // Where the window goes when the panel moves to x, y: the same place in the main program.
+    virtual POINT WindowPlace(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) const;
 
     MouseCursor* cursor_ = nullptr;
     MainWindow* window_ = nullptr;

@@ -75,6 +75,7 @@ protected:
         SetPlayerRosterFactory(nullptr);
         g_relogin = false;
         g_startInNetPlay = false;
+        g_win32s = false;
     }
     TestApplication app_;
 };
@@ -85,11 +86,14 @@ TEST_F(GameManagerTest, StartRoomFollowsSettingsAndSwitches) {
         const char* room;       // null: key absent
         bool relogin;
         bool netPoker;
+        bool win32s;
         int expected;
     };
     const Case cases[] = {
-        {"yES", nullptr, false, false, 9008}, {nullptr, nullptr, false, false, 9002}, {"No", nullptr, true, false, 9008},
-        {nullptr, "1234", false, true, 9020}, {nullptr, "1234", false, false, 1234}, {"Yes", "9022", false, false, 9022},
+        {"yES", nullptr, false, false, false, 9008},   {nullptr, nullptr, false, false, false, 9002},
+        {"No", nullptr, true, false, false, 9008},     {nullptr, "1234", false, true, false, 9020},
+        {nullptr, "1234", false, false, false, 1234},  {"Yes", "9022", false, false, false, 9022},
+        {nullptr, nullptr, false, false, true, 9008},  {"No", nullptr, false, false, true, 9002},
     };
     for (const Case& c : cases) {
         app_.Memory().values_.clear();
@@ -97,6 +101,7 @@ TEST_F(GameManagerTest, StartRoomFollowsSettingsAndSwitches) {
         if (c.room) app_.Memory().PutString("Room", c.room);
         g_relogin = c.relogin;
         g_startInNetPlay = c.netPoker;
+        g_win32s = c.win32s;
         DrivenManager<PokerGameManager> manager;
         EXPECT_EQ(manager.GetPendingRoom(), c.expected) << (c.skipMovie ? c.skipMovie : "-") << " " << (c.room ? c.room : "-");
         EXPECT_TRUE(g_noPlayerChosen);
