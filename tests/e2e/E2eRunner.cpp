@@ -38,6 +38,7 @@ struct Case {
     std::vector<std::pair<std::string, std::string>> files;         // current folder
     std::vector<std::pair<std::string, std::string>> programFiles;  // beside the program
     std::vector<std::pair<char, std::string>> driveFiles;
+    std::vector<std::string> copies;  // files of the installation copied into the current folder
     std::vector<std::string> env;
     std::vector<std::string> input;
     std::vector<Check> checks;
@@ -99,6 +100,8 @@ bool ReadCase(const std::string& path, Case& c) {
         } else if (word == "file" || word == "progfile") {
             auto [name, content] = Split(rest);
             (word == "file" ? c.files : c.programFiles).push_back({name, Unescape(content)});
+        } else if (word == "copy") {
+            c.copies.push_back(rest);
         } else if (word == "drive") {
             auto [letter, name] = Split(rest);
             if (letter.size() != 1) return Fail(path + ":" + std::to_string(lineNo) + ": drive needs a letter");
@@ -272,6 +275,12 @@ int main(int argc, char** argv) {
     if (!Install(binDir, programDir, c.program)) return 1;
     for (char d = 'a'; d <= 'z'; ++d) MakeDirs(scratch + "/drives/" + d);
     for (const auto& [name, content] : c.files) WriteFile(runDir + "/" + name, content);
+    for (const std::string& name : c.copies) {
+        if (!WriteFile(runDir + "/" + name, ReadAll(binDir + "/" + name))) {
+            Fail("cannot copy " + name);
+            return 1;
+        }
+    }
     for (const auto& [name, content] : c.programFiles) {
         ::unlink((programDir + "/" + name).c_str());
         WriteFile(programDir + "/" + name, content);
