@@ -13,6 +13,8 @@
 #include "client/window/ClientMainWindow.h"
 #include "engine/core/InputEvent.h"
 #include "engine/game/NetworkSession.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/script/Script.h"
 #include "tests/engine/game/LoopTestSupport.h"
 
 namespace {
@@ -44,6 +46,8 @@ protected:
         manager_->SetTick(10);
         room_ = new RecordingRoom;
         manager_->Install(room_);
+        // The room is installed by hand: no start room is waiting.
+        manager_->RequestRoom(-1);
     }
     void TearDown() override {
         delete manager_;
@@ -121,6 +125,48 @@ TEST_F(ClientTest, ModalPanelsClaimWhatTheyAreGivenAndGiveTheSlotBack) {
     delete first;
     second->Hide();
     EXPECT_EQ(room_->GetModalPanel(), nullptr);
+}
+
+class CountingScript : public Script {
+public:
+    void EnterState(std::int32_t state) override {
+        Script::EnterState(state);
+        ++steps_;
+        AdvanceAfter(0);
+    }
+    int steps_ = 0;
+};
+
+TEST_F(ClientTest, APassRunsOnlyTheModalPanelWhileOneIsSetAndFlushesTheChangedAreaLast) {
+    auto* script = new CountingScript;
+    room_->SetScript(script);
+    auto* modal = new ClientPanel(&window_, true);
+    room_->AddPanel(modal);
+    modal->Show();
+    window_.Invalidate(RECT{0, 0, 10, 10});
+    EXPECT_FALSE(RectEmpty(window_.ChangedArea()));
+    manager_->Pass(11);
+    EXPECT_EQ(script->steps_, 0);
+    EXPECT_TRUE(RectEmpty(window_.ChangedArea()));
+    modal->Hide();
+    manager_->Pass(12);
+    EXPECT_EQ(script->steps_, 1);
+}
+
+TEST_F(ClientTest, PopupsArePlacedInViewCoordinatesAndKeptOnTheScreen) {
+    auto* popup = new ClientPanel(nullptr, false);
+    ASSERT_TRUE(popup->HasOwnWindow());
+    const std::int32_t width = popup->GetWidth();
+    const std::int32_t screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const struct {
+        std::int32_t x, y, windowX, windowY;
+    } cases[] = {{30, 40, 30, 40}, {-20, 5, 0, 5}, {5000, 7, screenWidth - width, 7}};
+    for (const auto& c : cases) {
+        popup->MoveTo(c.x, c.y, false);
+        EXPECT_EQ(popup->GetLeft(), c.x);
+        EXPECT_EQ(popup->GetWindow()->Position().x, c.windowX) << c.x;
+        EXPECT_EQ(popup->GetWindow()->Position().y, c.windowY) << c.x;
+    }
 }
 
 TEST(ClientDirtyRects, EmptyOnesAreIgnoredOverlapsMergeAndMoreThanTenBecomeTheWholeView) {
