@@ -15,6 +15,20 @@ public:
 
     constexpr std::uint8_t Value() const { return value_; }
     constexpr CardRankIndex ToIndex() const;
+    // The rank as hand texts write it: 'x' for none, '2'-'9', 'T', 'J', 'Q', 'K', 'A' (high or
+    // low), '?' for anything else.
+    constexpr char ToCharacter() const {
+        if (value_ == 0) return 'x';
+        if (value_ == 1 || value_ == 14) return 'A';
+        if (value_ >= 2 && value_ <= 9) return static_cast<char>('0' + value_);
+        switch (value_) {
+            case 10: return 'T';
+            case 11: return 'J';
+            case 12: return 'Q';
+            case 13: return 'K';
+            default: return '?';
+        }
+    }
 
     constexpr bool Equals(CardRank other) const { return value_ == other.value_; }
     constexpr bool IsGreater(CardRank other) const { return value_ > other.value_; }

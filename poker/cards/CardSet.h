@@ -61,8 +61,9 @@ public:
     // Ranks missing for the cards to lie in one run (an ace-holding run counts at least 1).
     int GetStraightGap() const;
 
+    // The home-game hands are off unless asked for, as most callers leave them.
     void ChooseBestFive(CardSet& out, bool high, bool acesHigh, bool acesLow, bool straightsAndFlushes,
-                        bool fourFlushes, bool tigers, bool dogs) const;
+                        bool fourFlushes = false, bool tigers = false, bool dogs = false) const;
     HandValue& EvaluateHand(HandValue& out, bool high, bool acesHigh, bool acesLow, bool straightsAndFlushes,
                             bool fourFlushes, bool tigers, bool dogs) const;
 

@@ -39,6 +39,9 @@ TEST(Card, ConversionsAndComposition) {
     EXPECT_EQ(kRankAceLow.ToIndex(), kRankIndexAce);
     EXPECT_EQ(kRankAce.ToIndex(), kRankIndexAce);
     EXPECT_EQ(kRankTen.ToIndex(), kRankIndexTen);
+    std::string written;
+    for (int r = 0; r <= 15; ++r) written += CardRank(static_cast<std::uint8_t>(r)).ToCharacter();
+    EXPECT_EQ(written, "xA23456789TJQKA?");
     // Deck positions: spades, clubs, diamonds, hearts; each ace, two ... king.
     EXPECT_EQ(Card::FromDeckPosition(0).Code(), 0x4C);
     EXPECT_EQ(Card::FromDeckPosition(12).Code(), 0x4B);
@@ -166,7 +169,7 @@ TEST(CardSet, BestFiveTakesTheFirstOfEqualFives) {
     EXPECT_EQ(Codes(best), "17 27 37 47 2B");
     // Low: the lowest five of a lowball hand.
     seven = handtext::SetOf("Kh 9d 2c 3c 4s 7h 7d");
-    seven.ChooseBestFive(best, 0, 0, 1, 0, 0, 0, 0);
+    seven.ChooseBestFive(best, 0, 0, 1, 0);
     EXPECT_EQ(Codes(best), "27 10 11 42 35");
     handtext::SetOf("As Kh").ChooseBestFive(best, 1, 1, 1, 1, 0, 0, 0);
     EXPECT_EQ(Codes(best), "4C 3B");

@@ -98,6 +98,13 @@ const Case kCases[] = {
     {"W 7c 6d 4h 3s", "0101001", 0x187643},
     {"W W 7c 5d 2h", "0100001", 0x187532},
     {"W 7c 6d 5h 4s", "0100001", 0x176543},
+    // With neither aces flag an ace counts nowhere; wild cards alone in a low hand are its lowest ranks.
+    {"Ah Kc 9d 5s 3h", "1001000", 0x1D9530},
+    {"W Ac", "1001000", 0x1D0000},
+    {"W W", "0010000", 0x121000},
+    {"W W W W W", "0011000", 0x164321},
+    // A joker beside a pair is the ace kicker.
+    {"X 9c 9d", "1111000", 0x29E000},
     // The empty set in both modes.
     {"", "1111000", 0x100000},
     {"", "0010000", 0x100000},
