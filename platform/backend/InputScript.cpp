@@ -338,6 +338,8 @@ void InputScript::Execute(const Step& step) {
         RawInput e = Make(RawInput::DeviceChange, 0);
         e.code = step.kind == Step::Eject ? DBT_DEVICEREMOVECOMPLETE : DBT_DEVICEARRIVAL;
         e.unitMask = 1u << (step.text[0] - 'a');
+        // The drive's files go with the medium, before anyone hears of it.
+        SetDriveMediumPresent(step.text[0], step.kind == Step::Insert);
         QueueInput(e);
         break;
     }

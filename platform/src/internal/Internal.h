@@ -35,6 +35,9 @@ void WakeAt(std::uint32_t nowMs);
 // Maps a Windows-style path ("..\resource\ZARN.PRF", "e:\zarn.prf") to a host path, resolving
 // letter case against what exists on disk. Empty when it cannot be mapped.
 std::string HostPath(const char* windowsPath);
+// Takes a drive's medium out or puts it back (the input script's "eject e" / "insert e"): while it
+// is out, paths on that drive letter map to nothing, as for a drive without a root.
+void SetDriveMediumPresent(char letter, bool present);
 // The Windows form of a host path: "/a/b" becomes "\a\b" (HostPath maps it back).
 std::string WindowsPathOf(std::string_view hostPath);
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -13,6 +14,8 @@
 
 namespace platform {
 namespace {
+
+std::atomic<std::uint32_t> ejectedDrives{0};  // bit 0 = drive A
 
 bool Exists(const std::string& path) {
     struct stat st;
@@ -74,6 +77,7 @@ std::string HostPath(const char* windowsPath) {
                    ((path[0] >= 'a' && path[0] <= 'z') || (path[0] >= 'A' && path[0] <= 'Z'));
     if (isDrive) {
         char letter = static_cast<char>(path[0] >= 'a' ? path[0] - 'a' + 'A' : path[0]);
+        if (ejectedDrives.load() & (1u << (letter - 'A'))) return {};
         std::string root = Switch((std::string("PLATFORM_ROOT_") + letter).c_str());
         if (root.empty()) return {};  // a letter without a folder is a drive that does not exist
         if (root[0] != '/') {
@@ -112,6 +116,14 @@ std::string HostPath(const char* windowsPath) {
         base = std::move(candidate);
     }
     return base;
+}
+
+void SetDriveMediumPresent(char letter, bool present) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'Z') return;
+    const std::uint32_t bit = 1u << (letter - 'A');
+    if (present) ejectedDrives &= ~bit;
+    else ejectedDrives |= bit;
 }
 
 std::string WindowsPathOf(std::string_view hostPath) {

@@ -1,5 +1,10 @@
 // How mouse input reaches windows: hit tests, activation, capture and dragging by the caption.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "UserTestSupport.h"
 
@@ -161,9 +166,26 @@ TEST(InputRouting, ScriptCommandsCloseAndEjectReachTheMainWindow) {
         }
         return std::nullopt;
     };
+    // The medium goes with the eject: its files are gone until it is put back.
+    const std::string cd = CaptureFolder() + "/cd";
+    ::mkdir(cd.c_str(), 0755);
+    std::FILE* f = std::fopen((cd + "/zarn.prf").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ::setenv("PLATFORM_ROOT_E", cd.c_str(), 1);
+    ASSERT_NE(GetFileAttributesA("E:\\ZARN.PRF"), INVALID_FILE_ATTRIBUTES);
     Input("eject e");
     EXPECT_EQ(unitMask, 1u << 4);
     EXPECT_EQ(d.popup.Count(WM_DEVICECHANGE), 1) << "every top-level window hears of it";
+    WIN32_FIND_DATA found;
+    EXPECT_EQ(GetFileAttributesA("e:\\zarn.prf"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(CreateFileA("e:\\zarn.prf", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(FindFirstFileA("e:\\*.prf", &found), INVALID_HANDLE_VALUE);
+    Input("insert e");
+    HANDLE h = CreateFileA("e:\\zarn.prf", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(h, INVALID_HANDLE_VALUE) << "open again once re-inserted";
+    CloseHandle(h);
+    ::unsetenv("PLATFORM_ROOT_E");
 }
 
 }  // namespace
