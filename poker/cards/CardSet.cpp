@@ -21,14 +21,7 @@ std::uint8_t* NewBlock(int capacity) {
 
 HandOptions MakeOptions(bool high, bool acesHigh, bool acesLow, bool straightsAndFlushes, bool fourFlushes,
                         bool tigers, bool dogs) {
-    HandOptions o;
-    o.high = high;
-    o.acesHigh = acesHigh;
-    o.acesLow = acesLow;
-    o.straightsAndFlushes = straightsAndFlushes;
-    o.fourFlushes = fourFlushes;
-    o.tigers = tigers;
-    o.dogs = dogs;
+    const HandOptions o = HandOptions::From(high, acesHigh, acesLow, straightsAndFlushes, fourFlushes, tigers, dogs);
     return o;
 }
 

@@ -89,14 +89,7 @@ private:
 
 inline HandValue& CardSet::EvaluateHand(HandValue& out, bool high, bool acesHigh, bool acesLow,
                                         bool straightsAndFlushes, bool fourFlushes, bool tigers, bool dogs) const {
-    HandOptions o;
-    o.high = high;
-    o.acesHigh = acesHigh;
-    o.acesLow = acesLow;
-    o.straightsAndFlushes = straightsAndFlushes;
-    o.fourFlushes = fourFlushes;
-    o.tigers = tigers;
-    o.dogs = dogs;
+    const HandOptions o = HandOptions::From(high, acesHigh, acesLow, straightsAndFlushes, fourFlushes, tigers, dogs);
     out = HandValue::FromPacked(HandEvaluator::Evaluate(GetCodes(), count_, o));
     return out;
 }

@@ -113,14 +113,7 @@ int ClientCardSet::GetLongestSuit() const {
 
 HandValue& ClientCardSet::EvaluateHand(HandValue& out, bool high, bool acesHigh, bool acesLow,
                                        bool straightsAndFlushes, bool fourFlushes, bool tigers, bool dogs) const {
-    HandOptions o;
-    o.high = high;
-    o.acesHigh = acesHigh;
-    o.acesLow = acesLow;
-    o.straightsAndFlushes = straightsAndFlushes;
-    o.fourFlushes = fourFlushes;
-    o.tigers = tigers;
-    o.dogs = dogs;
+    const HandOptions o = HandOptions::From(high, acesHigh, acesLow, straightsAndFlushes, fourFlushes, tigers, dogs);
     out = HandValue::FromPacked(HandEvaluator::Evaluate(block_, count_, o));
     return out;
 }

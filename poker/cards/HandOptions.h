@@ -11,4 +11,10 @@ struct HandOptions {
     bool fourFlushes = false;
     bool tigers = false;
     bool dogs = false;
+
+    // The options in the order the evaluator's callers pass them.
+    static constexpr HandOptions From(bool high, bool acesHigh, bool acesLow, bool straightsAndFlushes, bool fourFlushes,
+                                      bool tigers, bool dogs) {
+        return HandOptions{high, acesHigh, acesLow, straightsAndFlushes, fourFlushes, tigers, dogs};
+    }
 };
