@@ -40,6 +40,7 @@ struct WAVEOUTCAPS {
 };
 PLATFORM_API UINT waveOutGetNumDevs();
 PLATFORM_API MMRESULT waveOutGetDevCaps(UINT device, WAVEOUTCAPS* caps, UINT size);
+inline MMRESULT waveOutGetDevCapsA(UINT device, WAVEOUTCAPS* caps, UINT size) { return waveOutGetDevCaps(device, caps, size); }
 
 // ---------------------------------------------------------------- waveOut playback (one voice)
 using DWORD_PTR = std::uintptr_t;

@@ -774,6 +774,52 @@ inline BOOL DeleteObject(HPALETTE palette) { return DeleteObject(reinterpret_cas
 // its time). For tests that drive the layer in-process. FALSE when the step does not parse.
 PLATFORM_API BOOL PlatformInjectInput(LPCSTR step);
 
+// ---------------------------------------------------------------- dialog boxes and their controls
+// Dialog resources are data that a program registers at start-up, as menus are: the caption, the
+// size and one PlatformDialogItem per control, in dialog units (a quarter of the font's average
+// character width across, an eighth of its height down).
+#define WM_INITDIALOG 0x0110
+#define BM_GETCHECK 0x00F0
+#define BM_SETCHECK 0x00F1
+#define BN_CLICKED 0
+#define BST_UNCHECKED 0
+#define BST_CHECKED 1
+#define BS_PUSHBUTTON 0x0000
+#define BS_DEFPUSHBUTTON 0x0001
+#define BS_CHECKBOX 0x0002
+#define BS_AUTOCHECKBOX 0x0003
+#define BS_RADIOBUTTON 0x0004
+#define BS_GROUPBOX 0x0007
+#define BS_AUTORADIOBUTTON 0x0009
+#define BS_TYPEMASK 0x000F
+#define ES_READONLY 0x0800
+#define SS_LEFT 0x0000
+#define WS_GROUP 0x00020000u
+#define WS_TABSTOP 0x00010000u
+inline WPARAM MAKEWPARAM(WORD lo, WORD hi) { return static_cast<WPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16)); }
+using INT_PTR = std::intptr_t;
+using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
+
+struct PlatformDialogItem {
+    LPCSTR className;  // "BUTTON", "STATIC" or "EDIT" (any case)
+    DWORD style;       // BS_*, ES_READONLY, WS_GROUP ...; WS_CHILD | WS_VISIBLE are implied
+    short x, y, cx, cy;
+    int id;
+    LPCSTR text;
+};
+PLATFORM_API void PlatformRegisterDialog(int dialogId, LPCSTR caption, short cx, short cy, const PlatformDialogItem* items,
+                                         int count);
+// Runs the dialog modally (its owner, when there is one, is disabled meanwhile) with a nested
+// message loop until EndDialog; returns EndDialog's result, or -1 when the dialog cannot be made.
+PLATFORM_API INT_PTR DialogBoxParamA(HINSTANCE inst, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
+PLATFORM_API BOOL EndDialog(HWND dialog, INT_PTR result);
+PLATFORM_API HWND GetDlgItem(HWND dialog, int id);
+PLATFORM_API BOOL CheckDlgButton(HWND dialog, int id, UINT check);
+PLATFORM_API UINT IsDlgButtonChecked(HWND dialog, int id);
+PLATFORM_API BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
+PLATFORM_API BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
+PLATFORM_API UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buf, int size);
+
 // ---------------------------------------------------------------- plain names
 inline int MessageBox(HWND o, LPCSTR t, LPCSTR c, UINT f) { return MessageBoxA(o, t, c, f); }
 inline BOOL PeekMessage(MSG* m, HWND h, UINT a, UINT b, UINT r) { return PeekMessageA(m, h, a, b, r); }

@@ -774,6 +774,8 @@ PLATFORM_API BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
     if (next == w->title) return TRUE;
     w->title = next;
     platform::LogTitle(*w);
+    // A control shows its text in its client area.
+    if (w->IsChild()) platform::InvalidateWindow(w, nullptr, true);
     if (w == TheDesktop().mainWindow) platform::UpdateBackendTitle();
     platform::MarkDirty();
     return TRUE;
