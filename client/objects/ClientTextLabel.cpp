@@ -9,6 +9,7 @@
 #include "engine/panel/Panel.h"
 #include "engine/resource/ResourceLibrary.h"
 #include "engine/resource/ResourceType.h"
+#include "engine/text/FontLoading.h"
 #include "engine/window/MainWindow.h"
 
 namespace {

@@ -35,12 +35,6 @@ struct FontTable {
     }
 };
 
-class ResourceLibrary;
-
 // Reads the little-endian resource; false when it is shorter than its header, holds more than
 // 256 glyphs or is shorter than its glyph table.
 bool ParseFontTable(const std::uint8_t* data, std::uint32_t size, FontTable* font);
-
-// The "FONT" resource of that id from the library, or font 2 when it is missing or damaged;
-// the id that was read goes to loadedId. False when font 2 cannot be had either.
-bool LoadFontTable(ResourceLibrary* library, std::int32_t id, FontTable* font, std::int32_t* loadedId);

@@ -7,6 +7,7 @@
 #include "engine/graphics/Picture.h"
 #include "engine/resource/ResourceLibrary.h"
 #include "engine/resource/ResourceType.h"
+#include "engine/text/FontLoading.h"
 
 char* CopyText(const char* text) {
     if (!text) return nullptr;

@@ -9,3 +9,4 @@ zarn_fuzz_target(tex tex tests/fuzz/fuzz_tex.cpp engine/graphics/TextureFormat.c
 zarn_fuzz_target(wave wave tests/fuzz/fuzz_wave.cpp engine/sound/WaveFormat.cpp platform/src/mm/Mmio.cpp)
 zarn_fuzz_target(cmp cmp tests/fuzz/fuzz_cmp.cpp engine/sound/CompressedFormat.cpp engine/sound/AdpcmCodec.cpp)
 zarn_fuzz_target(sync sync tests/fuzz/fuzz_sync.cpp engine/sound/SyncPhrases.cpp)
+zarn_fuzz_target(font font tests/fuzz/fuzz_font.cpp engine/text/FontTable.cpp)

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tools/packmaker/content/Content.h"
+#include "tools/packmaker/fonts/FontSheets.h"
 #include "tools/packmaker/sound/SoundContent.h"
 #include "tools/packmaker/lib/Raster.h"
 
@@ -63,6 +64,7 @@ bool WriteFuzzSeeds(const std::string& folder) {
     framed.insert(framed.end(), pal.begin(), pal.end());
     ok &= Write(root / "symbols" / "standard.bin", framed);
     ok &= WriteSoundFuzzSeeds(folder);
+    ok &= WriteFontFuzzSeeds(folder);
     return ok;
 }
 

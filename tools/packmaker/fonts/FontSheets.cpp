@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "tools/packmaker/fonts/GlyphRaster.h"
 #include "tools/packmaker/lib/Raster.h"
@@ -134,6 +136,25 @@ void AddFonts(PackWriter& pack, Program) {
         pack.Add("FONT", style.id, font.font);
         pack.Add("BTMP", font.sheetId, EncodeBtmp(font.sheet, GamePalette(), BtmpCompression::Raw));
     }
+}
+
+bool WriteFontFuzzSeeds(const std::string& folder) {
+    const std::filesystem::path dir = std::filesystem::path(folder) / "font";
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    bool ok = true;
+    for (const FontStyle& style : {SampleFontStyles()[0], SampleFontStyles()[3]}) {
+        BuiltFont font;
+        std::string reason;
+        if (!BuildFont(style, FontSheetId(style.id), &font, &reason)) {
+            std::fprintf(stderr, "packmaker: font seed: %s\n", reason.c_str());
+            return false;
+        }
+        std::ofstream out(dir / ("font" + std::to_string(style.id) + ".fnt"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(font.font.data()), static_cast<std::streamsize>(font.font.size()));
+        ok &= out.good();
+    }
+    return ok;
 }
 
 }  // namespace packmaker

@@ -35,4 +35,7 @@ std::uint16_t FontSheetId(std::uint16_t fontId);
 // Resource group: every sample font.
 void AddFonts(PackWriter& pack, Program program);
 
+// Seeds of the font fuzzer: "font" below the folder.
+bool WriteFontFuzzSeeds(const std::string& folder);
+
 }  // namespace packmaker
