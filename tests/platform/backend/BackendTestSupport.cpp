@@ -1,5 +1,7 @@
 #include "BackendTestSupport.h"
 
+#include "../PlatformTestSupport.h"
+
 #include <dlfcn.h>
 #include <png.h>
 #include <signal.h>
@@ -21,70 +23,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const platformtest::SuiteFolders& Folders() {
+    static const platformtest::SuiteFolders folders = platformtest::MakeSuiteFolders("platform_backend");
+    return folders;
+}
+
 // Before main: this process runs headless on the virtual clock; a child gets its switches from
 // its parent and keeps them.
 const bool environmentSet = [] {
     if (!ChildScenario().empty()) return true;
-    ::setenv("PLATFORM_VIDEO", "headless", 1);
-    ::setenv("PLATFORM_CLOCK", "virtual", 1);
-    ::unsetenv("PLATFORM_INPUT");
-    ::unsetenv("PLATFORM_SCREEN");
-    ::setenv("PLATFORM_LOG", LogPath().c_str(), 1);
-    ::setenv("PLATFORM_CAPTURE", CaptureFolder().c_str(), 1);
-    static const pid_t owner = ::getpid();
-    std::atexit([] {
-        std::error_code ec;
-        if (::getpid() == owner) fs::remove_all(Scratch(), ec);
-    });
+    platformtest::UseTestSwitches(LogPath(), CaptureFolder());
+    platformtest::RemoveAtExit(Scratch());
     return true;
 }();
 
-std::size_t seen = 0;
-
-std::vector<std::string> AllLines() {
-    std::vector<std::string> lines;
-    std::ifstream in(LogPath());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+platformtest::LogReader& Log() {
+    static platformtest::LogReader log(LogPath());
+    return log;
 }
 
 }  // namespace
 
-const std::string& Scratch() {
-    static const std::string dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "platform_backend_XXXXXX").string();
-        char* made = ::mkdtemp(pattern.data());
-        return made ? std::string(made) : std::string("/tmp");
-    }();
-    return dir;
-}
+const std::string& Scratch() { return Folders().scratch; }
+const std::string& LogPath() { return Folders().log; }
+const std::string& CaptureFolder() { return Folders().capture; }
 
-const std::string& LogPath() {
-    static const std::string path = Scratch() + "/platform.log";
-    return path;
-}
+std::vector<std::string> LogLines(const std::string& kind) { return Log().Lines(true, kind); }
 
-const std::string& CaptureFolder() {
-    static const std::string path = [] {
-        const std::string p = Scratch() + "/capture";
-        fs::create_directories(p);
-        return p;
-    }();
-    return path;
-}
-
-std::vector<std::string> LogLines(const std::string& kind) {
-    const std::vector<std::string> all = AllLines();
-    std::vector<std::string> out;
-    for (std::size_t i = seen; i < all.size(); ++i) {
-        const std::size_t tab = all[i].find('\t');
-        const std::string line = tab == std::string::npos ? all[i] : all[i].substr(tab + 1);
-        if (kind.empty() || line.rfind(kind + "\t", 0) == 0) out.push_back(line);
-    }
-    return out;
-}
-
-void ForgetLog() { seen = AllLines().size(); }
+void ForgetLog() { Log().Forget(); }
 
 bool ReadPng(const std::string& path, Image& out) {
     using Begin = int (*)(png_imagep, const char*);

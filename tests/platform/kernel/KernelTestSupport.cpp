@@ -1,5 +1,7 @@
 #include "KernelTestSupport.h"
 
+#include "../PlatformTestSupport.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,51 +14,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string MakeLogPath() {
-    return (fs::temp_directory_path() / ("platform_kernel_log_" + std::to_string(::getpid()) + ".txt")).string();
-}
-
 // Before main, so the layer sees the switches on its first clock read and first log line.
 const bool environmentSet = [] {
-    ::setenv("PLATFORM_CLOCK", "virtual", 1);
-    ::setenv("PLATFORM_LOG", LogPath().c_str(), 1);
-    static const pid_t owner = ::getpid();
-    // Not from the children of death tests, which end through exit too.
-    std::atexit([] {
-        std::error_code ec;
-        if (::getpid() == owner) fs::remove(LogPath(), ec);
-    });
+    platformtest::UseTestSwitches(LogPath(), "");
     return true;
 }();
 
-std::size_t logLinesSeen = 0;
-
-std::vector<std::string> AllLines() {
-    std::vector<std::string> lines;
-    std::ifstream in(LogPath());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+platformtest::LogReader& Log() {
+    static platformtest::LogReader log(LogPath());
+    return log;
 }
 
 }  // namespace
 
 const std::string& LogPath() {
-    static const std::string path = MakeLogPath();
+    static const std::string path = [] {
+        const std::string folder = platformtest::MakeTempFolder("platform_kernel_log");
+        platformtest::RemoveAtExit(folder);
+        return folder + "/platform.log";
+    }();
     return path;
 }
 
-std::vector<std::string> LogLines() {
-    std::vector<std::string> all = AllLines();
-    if (logLinesSeen > all.size()) return {};
-    return std::vector<std::string>(all.begin() + static_cast<long>(logLinesSeen), all.end());
-}
+std::vector<std::string> LogLines() { return Log().Lines(false); }
 
-void ForgetLog() { logLinesSeen = AllLines().size(); }
+void ForgetLog() { Log().Forget(); }
 
 ScratchFolder::ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "platform_kernel_XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    path_ = made ? std::string(made) : std::string();
+    path_ = platformtest::MakeTempFolder("platform_kernel");
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -1,5 +1,7 @@
 #include "UserTestSupport.h"
 
+#include "../PlatformTestSupport.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,76 +15,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Scratch() {
-    static const std::string dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "platform_user_XXXXXX").string();
-        char* made = ::mkdtemp(pattern.data());
-        return made ? std::string(made) : std::string("/tmp");
-    }();
-    return dir;
+const platformtest::SuiteFolders& Folders() {
+    static const platformtest::SuiteFolders folders = platformtest::MakeSuiteFolders("platform_user");
+    return folders;
 }
 
 // Before main, so the layer reads these switches on first use.
 const bool environmentSet = [] {
-    ::setenv("PLATFORM_VIDEO", "headless", 1);
-    ::setenv("PLATFORM_CLOCK", "virtual", 1);
-    ::unsetenv("PLATFORM_INPUT");
-    ::unsetenv("PLATFORM_SCREEN");
-    ::setenv("PLATFORM_LOG", LogPath().c_str(), 1);
-    ::setenv("PLATFORM_CAPTURE", CaptureFolder().c_str(), 1);
-    static const pid_t owner = ::getpid();
-    std::atexit([] {
-        std::error_code ec;
-        if (::getpid() == owner) fs::remove_all(Scratch(), ec);
-    });
+    platformtest::UseTestSwitches(LogPath(), CaptureFolder());
+    platformtest::RemoveAtExit(Folders().scratch);
     return true;
 }();
 
-std::size_t seenLines = 0;
-
-std::vector<std::string> AllLines() {
-    std::vector<std::string> lines;
-    std::ifstream in(LogPath());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+platformtest::LogReader& Log() {
+    static platformtest::LogReader log(LogPath());
+    return log;
 }
 
 const char* kClass = "Recording Window";
 
 }  // namespace
 
-const std::string& LogPath() {
-    static const std::string path = Scratch() + "/platform.log";
-    return path;
-}
+const std::string& LogPath() { return Folders().log; }
+const std::string& CaptureFolder() { return Folders().capture; }
 
-const std::string& CaptureFolder() {
-    static const std::string path = [] {
-        const std::string p = Scratch() + "/capture";
-        fs::create_directories(p);
-        return p;
-    }();
-    return path;
-}
+std::vector<std::string> LogLines() { return Log().Lines(true); }
 
-std::vector<std::string> LogLines() {
-    std::vector<std::string> all = AllLines();
-    std::vector<std::string> out;
-    for (std::size_t i = seenLines; i < all.size(); ++i) {
-        const std::size_t tab = all[i].find('\t');
-        out.push_back(tab == std::string::npos ? all[i] : all[i].substr(tab + 1));
-    }
-    return out;
-}
+std::vector<std::string> LogLines(const std::string& kind) { return Log().Lines(true, kind); }
 
-std::vector<std::string> LogLines(const std::string& kind) {
-    std::vector<std::string> out;
-    for (const std::string& l : LogLines())
-        if (l.rfind(kind + "\t", 0) == 0) out.push_back(l);
-    return out;
-}
-
-void ForgetLog() { seenLines = AllLines().size(); }
+void ForgetLog() { Log().Forget(); }
 
 RecordingWindow::RecordingWindow(DWORD style, RECT frame, HWND owner, HMENU menu, DWORD exStyle) {
     static bool registered = false;
