@@ -3,6 +3,7 @@
 #include "engine/app/WinMain.h"
 #include "engine/game/ProgramServices.h"
 #include "engine/graphics/GraphicsOptions.h"
+#include "engine/objects/ObjectRules.h"
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
 #include "engine/sound/SoundOptions.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     SetProgramInfo(VelkinProgramInfo());
     SetResourceOptions(VelkinResourceOptions());
     SetGraphicsOptions(VelkinGraphicsOptions());
+    SetObjectRules(ObjectRules::Client);
     SoundProgramOptions sound;
     sound.compressedSizeFromHeader = true;
     sound.traceConversion = true;
