@@ -8,6 +8,7 @@
 #include "engine/app/EngineGlobals.h"
 #include "engine/core/MemoryBlock.h"
 #include "engine/sound/AdpcmCodec.h"
+#include "engine/sound/SoundOptions.h"
 #include "engine/sound/SoundSample.h"
 
 namespace {
@@ -64,7 +65,10 @@ std::vector<std::int16_t> Samples16(const SoundSample& s) {
 
 class Samples : public ::testing::Test {
 protected:
-    void TearDown() override { g_soundSampleWidth = 16; }
+    void TearDown() override {
+        g_soundSampleWidth = 16;
+        SetSoundProgramOptions(SoundProgramOptions());
+    }
 };
 
 TEST_F(Samples, WaveRatesAndLayouts) {
@@ -158,6 +162,24 @@ TEST_F(Samples, CompressedSoundsDecodeLikeTheReference) {
         CompressedSound bad(0, nullptr);
         bad.Decode(b.data(), static_cast<std::uint32_t>(b.size()));
         EXPECT_EQ(bad.Format(), kSoundNotPlayable);
+    }
+
+    // The client takes the decoded size from the header, in whole samples, never more than the data.
+    SoundProgramOptions client;
+    client.compressedSizeFromHeader = true;
+    SetSoundProgramOptions(client);
+    const struct {
+        std::uint32_t stated, count;
+    } sized[] = {{400, 200}, {301, 150}, {402, 0}, {0, 0}};
+    for (const auto& c : sized) {
+        const Bytes b = Compressed(adpcm, 100, c.stated);
+        CompressedSound t(0, nullptr);
+        t.Decode(b.data(), static_cast<std::uint32_t>(b.size()));
+        EXPECT_EQ(t.Format(), c.count ? kSound16BitMono : kSoundNotPlayable) << c.stated;
+        EXPECT_EQ(t.Count(), c.count) << c.stated;
+        if (c.count) {
+            EXPECT_EQ(Samples16(t), ReferenceDecode(adpcm, c.count)) << c.stated;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/resource/ResourceLibrary.h"
 #include "engine/settings/GameClock.h"
 #include "platform/mmsystem.h"
+#include "tools/packmaker/lib/PackWriter.h"
 
 namespace {
 // These programs run headless on the virtual clock, with the sound kit from the build.
@@ -81,29 +82,10 @@ std::vector<std::unique_ptr<Bytes>>& PackBytes() {
 }  // namespace
 
 ResourceLibrary* LibraryWith(const std::vector<PackResource>& resources) {
-    PackBytes().push_back(std::make_unique<Bytes>(24, 0));
+    packmaker::PackWriter writer;
+    for (const PackResource& r : resources) writer.Add(r.tag, r.id, r.data);
+    PackBytes().push_back(std::make_unique<Bytes>(writer.Build(packmaker::ByteOrder::Little)));
     Bytes& p = *PackBytes().back();
-    p[0] = 1;
-    std::vector<std::uint32_t> offsets;
-    for (const PackResource& r : resources) {
-        offsets.push_back(static_cast<std::uint32_t>(p.size()));
-        p.insert(p.end(), r.data.begin(), r.data.end());
-    }
-    const auto directoryAt = static_cast<std::uint32_t>(p.size());
-    Put16(p, static_cast<std::uint32_t>(resources.size()));
-    Put16(p, 0);
-    for (std::size_t i = 0; i < resources.size(); ++i) {
-        p.insert(p.end(), resources[i].tag, resources[i].tag + 4);
-        Put16(p, resources[i].id);
-        Put16(p, 0);
-        Put32(p, offsets[i]);
-        Put32(p, static_cast<std::uint32_t>(resources[i].data.size()));
-    }
-    const auto directorySize = static_cast<std::uint32_t>(p.size()) - directoryAt;
-    for (int i = 0; i < 4; ++i) {
-        p[16 + i] = static_cast<std::uint8_t>(directorySize >> (8 * i));
-        p[20 + i] = static_cast<std::uint8_t>(directoryAt >> (8 * i));
-    }
     auto* library = new ResourceLibrary("no such pack");
     auto* archive = new ResourceArchive;
     archive->OpenStream(new MemoryPackStream(p.data(), static_cast<std::uint32_t>(p.size())));

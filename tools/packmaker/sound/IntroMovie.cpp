@@ -1,21 +1,12 @@
 #include "tools/packmaker/sound/IntroMovie.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "tools/packmaker/lib/Raster.h"
+#include "tools/packmaker/sound/SoundFormats.h"
 
 namespace packmaker {
 namespace {
-
-void Put16(Bytes& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(Bytes& b, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
 
 void Append(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
 
@@ -138,12 +129,6 @@ std::vector<IndexImage> IntroMovieFrames() {
     return frames;
 }
 
-bool WriteIntroMovie(const std::string& path) {
-    const Bytes avi = EncodeAvi(IntroMovieFrames(), GamePalette(), 15);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool ok = std::fwrite(avi.data(), 1, avi.size(), file) == avi.size();
-    return std::fclose(file) == 0 && ok;
-}
+bool WriteIntroMovie(const std::string& path) { return WriteBytes(path, EncodeAvi(IntroMovieFrames(), GamePalette(), 15)); }
 
 }  // namespace packmaker

@@ -1,9 +1,11 @@
 #include "tools/packmaker/sound/SoundFormats.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "engine/sound/AdpcmCodec.h"
 
 namespace packmaker {
-namespace {
 
 void Put16(Bytes& b, std::uint32_t v) {
     b.push_back(static_cast<std::uint8_t>(v));
@@ -14,7 +16,15 @@ void Put32(Bytes& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
-}  // namespace
+bool WriteBytes(const std::string& path, const Bytes& bytes) {
+    const std::filesystem::path target(path);
+    std::error_code error;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && ok;
+}
 
 Bytes EncodeWave(const Pcm& samples, std::uint32_t rate, std::uint16_t channels, std::uint16_t bits) {
     Bytes data;

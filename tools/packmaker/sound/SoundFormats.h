@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/packmaker/lib/PackWriter.h"
@@ -10,6 +11,12 @@
 namespace packmaker {
 
 using Pcm = std::vector<std::int16_t>;
+
+// Little-endian fields appended to a byte string.
+void Put16(Bytes& b, std::uint32_t v);
+void Put32(Bytes& b, std::uint32_t v);
+// Writes bytes to a host path, making its folder; false on failure.
+bool WriteBytes(const std::string& path, const Bytes& bytes);
 
 // A PCM WAVE file of 16-bit samples (interleaved when stereo), or 8-bit unsigned when `bits` is 8.
 Bytes EncodeWave(const Pcm& samples, std::uint32_t rate, std::uint16_t channels = 1, std::uint16_t bits = 16);

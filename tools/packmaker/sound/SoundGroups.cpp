@@ -1,6 +1,3 @@
-#include <cstdio>
-#include <filesystem>
-
 #include "tools/packmaker/sound/SoundContent.h"
 #include "tools/packmaker/sound/Synth.h"
 
@@ -103,15 +100,6 @@ void AddPhrase(PackWriter& pack, std::uint16_t soundId, double pitch, const std:
     pack.Add(compressed ? "CMP " : "WAVE", soundId, compressed ? EncodeCompressed(sound) : EncodeWave(sound, synth::kRate));
 }
 
-bool Write(const std::filesystem::path& path, const Bytes& bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    std::FILE* file = std::fopen(path.string().c_str(), "wb");
-    if (!file) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
-}
-
 }  // namespace
 
 void AddAltDigitSounds(PackWriter& pack, Program program) {
@@ -145,17 +133,17 @@ void AddSpeechSamples(PackWriter& pack, Program) {
 }
 
 bool WriteSoundFuzzSeeds(const std::string& folder) {
-    const std::filesystem::path root(folder);
+    const std::string root = folder + "/";
     const Pcm tone = synth::Tone(440, 440, 0.01, Wave::Sine, 0.5, 0, 0);
     bool ok = true;
-    ok &= Write(root / "wave" / "mono16.wav", EncodeWave(tone, synth::kRate));
-    ok &= Write(root / "wave" / "mono8.wav", EncodeWave(tone, 11025, 1, 8));
+    ok &= WriteBytes(root + "wave/mono16.wav", EncodeWave(tone, synth::kRate));
+    ok &= WriteBytes(root + "wave/mono8.wav", EncodeWave(tone, 11025, 1, 8));
     Pcm stereo;
     for (std::int16_t s : tone) stereo.insert(stereo.end(), {s, static_cast<std::int16_t>(-s)});
-    ok &= Write(root / "wave" / "stereo16.wav", EncodeWave(stereo, 44100, 2));
-    ok &= Write(root / "cmp" / "tone.cmp", EncodeCompressed(tone));
-    ok &= Write(root / "sync" / "phrases.rls",
-                EncodeSync({{1100, 0, {{3, 5}, {7, 2}}}, {500, 0xFFFF, {}}, {0xFFFF, 2, {{1, 1}}}}));
+    ok &= WriteBytes(root + "wave/stereo16.wav", EncodeWave(stereo, 44100, 2));
+    ok &= WriteBytes(root + "cmp/tone.cmp", EncodeCompressed(tone));
+    ok &= WriteBytes(root + "sync/phrases.rls",
+                     EncodeSync({{1100, 0, {{3, 5}, {7, 2}}}, {500, 0xFFFF, {}}, {0xFFFF, 2, {{1, 1}}}}));
     return ok;
 }
 
