@@ -1,0 +1,158 @@
+// Checks the screenshots of the sound_rooms case: the intro movie stands centred in the main
+// window and moves on between its two screenshots and is gone at the card table; the credits
+// text moves up 20 pixels a second in the hole of the frame. Times and positions come from the
+// case's log.
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+
+struct Shot {
+    int width = 0;
+    int height = 0;
+    int originX = 0;
+    int originY = 0;
+    long time = 0;
+    std::vector<unsigned char> rgb;
+    // A pixel of the 640 x 480 view.
+    Rgb At(int x, int y) const {
+        const int px = originX + x, py = originY + y;
+        if (px < 0 || py < 0 || px >= width || py >= height) return {-1, -1, -1};
+        const unsigned char* p = &rgb[(static_cast<std::size_t>(py) * width + px) * 3];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+// The movie: 320 x 240 with a 4-pixel border, centred in the 640 x 480 client area.
+constexpr int kMovieLeft = 160, kMovieTop = 120, kMovieRight = 480, kMovieBottom = 360;
+// The hole of the credits frame, and the columns of the scrolling text.
+constexpr int kHoleTop = 72, kHoleBottom = 408;
+constexpr int kTextLeft = 89, kTextRight = 551;
+// A column of the hole left of the text: the backdrop alone.
+constexpr int kBackdropX = 40;
+
+int g_failures = 0;
+
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "sound_rooms_shot_check: %s\n", what.c_str());
+    ++g_failures;
+}
+
+bool Load(const std::string& path, Shot* shot) {
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    shot->rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, shot->rgb.data(), 0, nullptr)) return false;
+    shot->width = static_cast<int>(image.width);
+    shot->height = static_cast<int>(image.height);
+    return true;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream s(line);
+    std::string field;
+    while (std::getline(s, field, '\t')) fields.push_back(field);
+    return fields;
+}
+
+// The movie's border at its four sides, just inside its rectangle, and not just outside it.
+void CheckMovieCentred(const Shot& shot, const std::string& name) {
+    const Rgb border = shot.At(kMovieLeft + 1, 240);
+    const int inside[][2] = {{kMovieRight - 2, 240}, {460, kMovieTop + 1}, {460, kMovieBottom - 2}};
+    for (const auto& p : inside)
+        if (shot.At(p[0], p[1]) != border) Fail(name + ": no movie border at " + std::to_string(p[0]) + "," + std::to_string(p[1]));
+    const int outside[][2] = {{kMovieLeft - 2, 240}, {kMovieRight + 1, 240}, {460, kMovieTop - 2}, {460, kMovieBottom + 1}};
+    for (const auto& p : outside)
+        if (shot.At(p[0], p[1]) == border) Fail(name + ": the movie reaches " + std::to_string(p[0]) + "," + std::to_string(p[1]));
+}
+
+int DifferingPixels(const Shot& a, const Shot& b, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+}
+
+// Text in the hole: what differs from the backdrop of its row.
+bool Ink(const Shot& shot, int x, int y) { return shot.At(x, y) != shot.At(kBackdropX, y); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <scratch folder of the case>\n", argv[0]);
+        return 2;
+    }
+    const std::string scratch = argv[1];
+    std::ifstream log(scratch + "/platform.log");
+    std::map<std::string, Shot> shots;
+    for (std::string line; std::getline(log, line);) {
+        const std::vector<std::string> f = Fields(line);
+        if (f.size() >= 4 && f[1] == "screenshot") {
+            Shot shot;
+            shot.time = std::atol(f[0].c_str());
+            if (std::sscanf(f[3].c_str(), "%d,%d", &shot.originX, &shot.originY) != 2) continue;
+            if (!Load(scratch + "/run/" + f[2], &shot)) {
+                Fail("cannot read " + f[2]);
+                continue;
+            }
+            shots[f[2]] = shot;
+        }
+    }
+    for (const char* name : {"intro_early.png", "intro_late.png", "table.png", "credits_early.png", "credits_late.png"})
+        if (!shots.count(name)) Fail(std::string("no screenshot ") + name);
+    if (g_failures) return 1;
+
+    const Shot& early = shots["intro_early.png"];
+    const Shot& late = shots["intro_late.png"];
+    CheckMovieCentred(early, "intro_early");
+    CheckMovieCentred(late, "intro_late");
+    const int moved = DifferingPixels(early, late, kMovieLeft + 4, kMovieTop + 4, kMovieRight - 4, kMovieBottom - 4);
+    if (moved < 1000) Fail("the movie hardly changed between its screenshots: " + std::to_string(moved) + " pixels");
+    if (shots["table.png"].At(kMovieLeft + 1, 240) == late.At(kMovieLeft + 1, 240)) Fail("the movie is still there at the table");
+
+    // The text moves up 2 pixels every 6 ticks: the late shot's hole is the early one's moved up
+    // by that much.
+    const Shot& before = shots["credits_early.png"];
+    const Shot& after = shots["credits_late.png"];
+    const int expected = static_cast<int>((after.time - before.time) * 20 / 1000);
+    int bestShift = -1, bestMismatch = 0, bestInk = 0;
+    for (int d = 0; d <= 2 * expected + 20 && kHoleTop + d < kHoleBottom; ++d) {
+        int mismatch = 0, ink = 0;
+        for (int y = kHoleTop; y + d < kHoleBottom; ++y)
+            for (int x = kTextLeft; x < kTextRight; ++x) {
+                const bool a = Ink(after, x, y), b = Ink(before, x, y + d);
+                mismatch += a != b;
+                ink += a;
+            }
+        if (bestShift < 0 || mismatch < bestMismatch) {
+            bestShift = d;
+            bestMismatch = mismatch;
+            bestInk = ink;
+        }
+    }
+    if (bestInk < 100) Fail("too little credits text in the hole: " + std::to_string(bestInk) + " pixels");
+    if (bestMismatch * 50 > bestInk) Fail("the credits text changed as it moved: " + std::to_string(bestMismatch) + " pixels");
+    if (std::abs(bestShift - expected) > 4)
+        Fail("the credits moved " + std::to_string(bestShift) + " pixels in " + std::to_string(after.time - before.time) +
+             " ms, not about " + std::to_string(expected));
+    if (g_failures) return 1;
+    std::printf("sound_rooms_shot_check: movie centred and playing, credits moving %d pixels\n", bestShift);
+    return 0;
+}
