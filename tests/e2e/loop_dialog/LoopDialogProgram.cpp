@@ -1,7 +1,6 @@
 // A test build of the main program for the end-to-end test of the game loop: stand-in rooms, an
 // exit room that ends the run after a second, and a menu command that opens a modal dialog.
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -11,18 +10,19 @@
 #include "engine/game/GameManager.h"
 #include "engine/game/ProgramServices.h"
 #include "engine/game/Room.h"
+#include "engine/rooms/EngineRooms.h"
 #include "engine/objects/ScreenObject.h"
 #include "engine/panel/ModalDialog.h"
 #include "engine/resource/ResourceOptions.h"
 #include "engine/script/Script.h"
 #include "programs/zarn/Menus.h"
+#include "tests/e2e/E2eProgramSupport.h"
 #include "tools/packmaker/lib/ImageFormats.h"
 #include "tools/packmaker/lib/Raster.h"
 
 namespace {
 
 constexpr int kRoomPicture = 9996;
-constexpr int kExitPicture = 9997;
 constexpr int kDialogPicture = 7002;
 constexpr WPARAM kOpenDialogCommand = 40214;
 
@@ -49,17 +49,6 @@ bool WriteDialogPack() {
     packmaker::PackWriter pack;
     pack.Add("TEX ", kDialogPicture, packmaker::EncodeTex(CubePalette(), image));
     return pack.WriteFile("loopdlg.prf", packmaker::ByteOrder::Little);
-}
-
-// The installation's sample pack, in the current folder where the start-up checks look for it.
-bool CopySamplePack(const char* programPath) {
-    std::string folder = programPath;
-    const std::size_t slash = folder.rfind('/');
-    folder = slash == std::string::npos ? "." : folder.substr(0, slash);
-    std::ifstream in(folder + "/zarn.prf", std::ios::binary);
-    std::ofstream out("zarn.prf", std::ios::binary);
-    out << in.rdbuf();
-    return in.good() && out.good();
 }
 
 // Logs every press it is offered, so that a refused click shows as a missing line.
@@ -89,27 +78,8 @@ public:
     }
 };
 
-// Ends the run a second after the room opens, as the exit screen does.
-class LeaveScript : public Script {
-public:
-    void EnterState(std::int32_t state) override {
-        Script::EnterState(state);
-        if (state == 0) WaitSeconds(1);
-        else if (g_gameManager) g_gameManager->ConfirmQuit(true);
-    }
-};
-
-class ExitStandInRoom : public StandInRoom {
-public:
-    ExitStandInRoom() : StandInRoom(kExitPicture) {}
-    void Init() override {
-        StandInRoom::Init();
-        SetScript(new LeaveScript);
-    }
-};
-
 Room* MakeRoom(std::int32_t number, std::int32_t) {
-    if (number == kRoomExit) return new ExitStandInRoom;
+    if (number == kRoomExit) return BuildEngineRoom(number);
     return new StandInRoom(kRoomPicture);
 }
 
@@ -140,7 +110,7 @@ void OnCommand(HWND, WPARAM wParam) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 1 || !CopySamplePack(argv[0]) || !WriteDialogPack()) {
+    if (argc < 1 || !e2e::CopySamplePack(argv[0]) || !WriteDialogPack()) {
         std::fprintf(stderr, "loop_dialog: cannot prepare the packs\n");
         return 3;
     }

@@ -3,7 +3,6 @@
 // menu command dispatcher is logged, and the entry field logs its text and caret after every
 // change.
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -13,29 +12,19 @@
 #include "engine/game/GameManager.h"
 #include "engine/game/ProgramServices.h"
 #include "engine/game/Room.h"
+#include "engine/rooms/EngineRooms.h"
 #include "engine/objects/AnimatedView.h"
 #include "engine/resource/ResourceOptions.h"
 #include "engine/script/Script.h"
 #include "engine/text/TextEntryField.h"
 #include "programs/zarn/Menus.h"
+#include "tests/e2e/E2eProgramSupport.h"
 
 namespace {
 
 constexpr int kRoomPicture = 9996;
-constexpr int kExitPicture = 9997;
 constexpr std::int32_t kButtonCommand = 40301;
 constexpr std::uint8_t kLightGrey = 226 + 17;
-
-// The installation's sample pack, in the current folder where the start-up checks look for it.
-bool CopySamplePack(const char* programPath) {
-    std::string folder = programPath;
-    const std::size_t slash = folder.rfind('/');
-    folder = slash == std::string::npos ? "." : folder.substr(0, slash);
-    std::ifstream in(folder + "/zarn.prf", std::ios::binary);
-    std::ofstream out("zarn.prf", std::ios::binary);
-    out << in.rdbuf();
-    return in.good() && out.good();
-}
 
 class LoggingEntryField : public TextEntryField {
 public:
@@ -85,27 +74,8 @@ public:
     }
 };
 
-// Ends the run a second after the room opens, as the exit screen does.
-class LeaveScript : public Script {
-public:
-    void EnterState(std::int32_t state) override {
-        Script::EnterState(state);
-        if (state == 0) WaitSeconds(1);
-        else if (g_gameManager) g_gameManager->ConfirmQuit(true);
-    }
-};
-
-class ExitRoom : public Room {
-public:
-    ExitRoom() { pictureId_ = kExitPicture; }
-    void Init() override {
-        Room::Init();
-        SetScript(new LeaveScript);
-    }
-};
-
 Room* MakeRoom(std::int32_t number, std::int32_t) {
-    if (number == kRoomExit) return new ExitRoom;
+    if (number == kRoomExit) return BuildEngineRoom(number);
     return new ObjectsRoom;
 }
 
@@ -118,7 +88,7 @@ void OnCommand(HWND, WPARAM wParam) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 1 || !CopySamplePack(argv[0])) {
+    if (argc < 1 || !e2e::CopySamplePack(argv[0])) {
         std::fprintf(stderr, "objects_panel: cannot copy the sample pack\n");
         return 3;
     }

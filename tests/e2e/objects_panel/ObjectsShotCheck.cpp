@@ -1,8 +1,6 @@
 // Checks the screenshots of the objects_panel case: the command button's normal and pressed
 // looks, and the typed text with the caret after it. Positions come from the case's log: the
 // main window's client origin of each screenshot and the caret that the entry field reported.
-#include <png.h>
-
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -10,27 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/E2eShotSupport.h"
+
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-
-struct Shot {
-    int width = 0;
-    int height = 0;
-    int originX = 0;
-    int originY = 0;
-    std::vector<unsigned char> rgb;
-    // A pixel of the 640 x 480 view.
-    Rgb At(int x, int y) const {
-        const int px = originX + x, py = originY + y;
-        if (px < 0 || py < 0 || px >= width || py >= height) return {-1, -1, -1};
-        const unsigned char* p = &rgb[(static_cast<std::size_t>(py) * width + px) * 3];
-        return {p[0], p[1], p[2]};
-    }
-};
+using e2e::Fields;
+using e2e::Rgb;
+using e2e::Shot;
 
 // The looks differ by the brightness of their faces (the pictures' colours pass the display's
 // gamma): pressed darker than normal, hover lighter.
@@ -51,26 +35,6 @@ int Brightness(const Rgb& c) { return (c.r * 3 + c.g * 6 + c.b) / 10; }
 
 std::string Describe(const Rgb& c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
-
-bool Load(const std::string& path, Shot* shot) {
-    png_image image = {};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGB;
-    shot->rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, shot->rgb.data(), 0, nullptr)) return false;
-    shot->width = static_cast<int>(image.width);
-    shot->height = static_cast<int>(image.height);
-    return true;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream s(line);
-    std::string field;
-    while (std::getline(s, field, '\t')) fields.push_back(field);
-    return fields;
 }
 
 bool ParsePoint(const std::string& text, int* x, int* y) { return std::sscanf(text.c_str(), "%d,%d", x, y) == 2; }
@@ -98,7 +62,7 @@ int main(int argc, char** argv) {
         if (f.size() >= 4 && f[1] == "screenshot") {
             Shot shot;
             if (!ParsePoint(f[3], &shot.originX, &shot.originY)) continue;
-            if (!Load(scratch + "/run/" + f[2], &shot)) {
+            if (!e2e::LoadShot(scratch + "/run/" + f[2], &shot)) {
                 Fail("cannot read " + f[2]);
                 continue;
             }

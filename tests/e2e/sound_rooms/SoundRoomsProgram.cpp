@@ -18,6 +18,7 @@
 #include "engine/rooms/EngineRooms.h"
 #include "platform/mmsystem.h"
 #include "programs/zarn/Menus.h"
+#include "tests/e2e/E2eProgramSupport.h"
 #include "tools/packmaker/sound/IntroMovie.h"
 #include "tools/packmaker/sound/SoundContent.h"
 
@@ -26,16 +27,6 @@ namespace {
 constexpr WPARAM kShowCredits = 40300;
 constexpr WPARAM kLeaveCredits = 44076;
 DWORD g_exitRoomAt = 0;
-
-bool CopySamplePack(const char* programPath) {
-    std::string folder = programPath;
-    const std::size_t slash = folder.rfind('/');
-    folder = slash == std::string::npos ? "." : folder.substr(0, slash);
-    std::ifstream in(folder + "/zarn.prf", std::ios::binary);
-    std::ofstream out("zarn.prf", std::ios::binary);
-    out << in.rdbuf();
-    return in.good() && out.good();
-}
 
 // The sounds of these rooms in a pack of their own beside the sample one, so that the case does
 // not depend on which groups the sample pack lists.
@@ -84,7 +75,7 @@ void LogOnsets(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 1 || !CopySamplePack(argv[0]) || !WriteSoundPack() || !packmaker::WriteIntroMovie("poker.avi")) {
+    if (argc < 1 || !e2e::CopySamplePack(argv[0]) || !WriteSoundPack() || !packmaker::WriteIntroMovie("poker.avi")) {
         std::fprintf(stderr, "sound_rooms: cannot prepare the pack and the movie\n");
         return 3;
     }

@@ -2,8 +2,6 @@
 // window and moves on between its two screenshots and is gone at the card table; the credits
 // text moves up 20 pixels a second in the hole of the frame. Times and positions come from the
 // case's log.
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,29 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/E2eShotSupport.h"
+
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool operator!=(const Rgb& o) const { return !(*this == o); }
-};
-
-struct Shot {
-    int width = 0;
-    int height = 0;
-    int originX = 0;
-    int originY = 0;
-    long time = 0;
-    std::vector<unsigned char> rgb;
-    // A pixel of the 640 x 480 view.
-    Rgb At(int x, int y) const {
-        const int px = originX + x, py = originY + y;
-        if (px < 0 || py < 0 || px >= width || py >= height) return {-1, -1, -1};
-        const unsigned char* p = &rgb[(static_cast<std::size_t>(py) * width + px) * 3];
-        return {p[0], p[1], p[2]};
-    }
-};
+using e2e::Fields;
+using e2e::Rgb;
+using e2e::Shot;
 
 // The movie: 320 x 240 with a 4-pixel border, centred in the 640 x 480 client area.
 constexpr int kMovieLeft = 160, kMovieTop = 120, kMovieRight = 480, kMovieBottom = 360;
@@ -49,26 +31,6 @@ int g_failures = 0;
 void Fail(const std::string& what) {
     std::fprintf(stderr, "sound_rooms_shot_check: %s\n", what.c_str());
     ++g_failures;
-}
-
-bool Load(const std::string& path, Shot* shot) {
-    png_image image = {};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGB;
-    shot->rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, shot->rgb.data(), 0, nullptr)) return false;
-    shot->width = static_cast<int>(image.width);
-    shot->height = static_cast<int>(image.height);
-    return true;
-}
-
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream s(line);
-    std::string field;
-    while (std::getline(s, field, '\t')) fields.push_back(field);
-    return fields;
 }
 
 // The movie's border at its four sides, just inside its rectangle, and not just outside it.
@@ -108,7 +70,7 @@ int main(int argc, char** argv) {
             Shot shot;
             shot.time = std::atol(f[0].c_str());
             if (std::sscanf(f[3].c_str(), "%d,%d", &shot.originX, &shot.originY) != 2) continue;
-            if (!Load(scratch + "/run/" + f[2], &shot)) {
+            if (!e2e::LoadShot(scratch + "/run/" + f[2], &shot)) {
                 Fail("cannot read " + f[2]);
                 continue;
             }

@@ -1,0 +1,57 @@
+// Reading the screenshots and log lines of an end-to-end case, for the checks that look at pixels.
+#pragma once
+
+#include <png.h>
+
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+
+// A screenshot of the desktop, with the main window's client origin from its log line.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    int originX = 0;
+    int originY = 0;
+    long time = 0;
+    std::vector<unsigned char> rgb;
+    // A pixel of the 640 x 480 view; (-1,-1,-1) outside the picture.
+    Rgb At(int x, int y) const {
+        const int px = originX + x, py = originY + y;
+        if (px < 0 || py < 0 || px >= width || py >= height) return {-1, -1, -1};
+        const unsigned char* p = &rgb[(static_cast<std::size_t>(py) * width + px) * 3];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+inline bool LoadShot(const std::string& path, Shot* shot) {
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    shot->rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, shot->rgb.data(), 0, nullptr)) return false;
+    shot->width = static_cast<int>(image.width);
+    shot->height = static_cast<int>(image.height);
+    return true;
+}
+
+// The tab-separated fields of a log line.
+inline std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream s(line);
+    std::string field;
+    while (std::getline(s, field, '\t')) fields.push_back(field);
+    return fields;
+}
+
+}  // namespace e2e
