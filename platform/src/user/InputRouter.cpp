@@ -147,6 +147,9 @@ void RouteKey(const RawInput& e, bool wasDown) {
     if (alt) lp |= 1L << 29;
     if (wasDown) lp |= 1L << 30;
     if (!down) lp |= static_cast<LPARAM>(1u << 31);
+    // The modifiers as the key went down ride in the reserved bits, so that TranslateMessage
+    // makes the character the user typed even when Shift is up again by the time it runs.
+    lp |= KeyModifierBits(d.keyState);
     PostTo(target->handle, msg, static_cast<WPARAM>(vk), lp);
 }
 

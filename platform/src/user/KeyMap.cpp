@@ -47,6 +47,22 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
+LPARAM KeyModifierBits(const std::uint8_t keyState[256]) {
+    LPARAM bits = 0;
+    if (Down(keyState, VK_SHIFT)) bits |= 1L << 25;
+    if (Down(keyState, VK_CONTROL)) bits |= 1L << 26;
+    if (keyState[VK_CAPITAL] & 1) bits |= 1L << 27;
+    return bits;
+}
+
+void KeyStateFromMessage(LPARAM lParam, std::uint8_t keyState[256]) {
+    for (int i = 0; i < 256; ++i) keyState[i] = 0;
+    if (lParam & (1L << 25)) keyState[VK_SHIFT] = 0x80;
+    if (lParam & (1L << 26)) keyState[VK_CONTROL] = 0x80;
+    if (lParam & (1L << 27)) keyState[VK_CAPITAL] = 1;
+    if (lParam & (1L << 29)) keyState[VK_MENU] = 0x80;
+}
+
 int CharForKey(int vk, const std::uint8_t keyState[256]) {
     const bool shift = Down(keyState, VK_SHIFT);
     const bool ctrl = Down(keyState, VK_CONTROL);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/win32.h"
+
 namespace platform {
 
 // The character that a key press makes with the given key state (0x80 down, 0x01 toggled), as
@@ -16,5 +18,10 @@ bool KeyForChar(char c, int& vk, bool& shift);
 bool KeyByName(std::string_view name, int& vk, unsigned& mods);
 // Extended keys (arrows, Home, End, ...) set bit 24 of the key messages' lParam.
 bool IsExtendedKey(int vk);
+
+// The state of Shift, Ctrl and Caps Lock in a key message's reserved lParam bits (25-27), and the
+// key state they stand for (Alt is the message's context bit 29).
+LPARAM KeyModifierBits(const std::uint8_t keyState[256]);
+void KeyStateFromMessage(LPARAM lParam, std::uint8_t keyState[256]);
 
 }  // namespace platform

@@ -135,7 +135,9 @@ PLATFORM_API BOOL TranslateMessage(const MSG* msg) {
         return FALSE;
     if (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP) return TRUE;
     Desktop& d = TheDesktop();
-    const int ch = platform::CharForKey(static_cast<int>(msg->wParam), d.keyState);
+    std::uint8_t keys[256];
+    platform::KeyStateFromMessage(msg->lParam, keys);
+    const int ch = platform::CharForKey(static_cast<int>(msg->wParam), keys);
     if (ch <= 0) return TRUE;
     MSG c = *msg;
     c.message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;

@@ -198,4 +198,24 @@ TEST(MessageQueue, TypedTextArrivesAsCharactersWithShiftHeld) {
     EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
 }
 
+TEST(MessageQueue, ACharacterKeepsTheShiftHeldWhenItsKeyWentDownThoughTranslatedLater) {
+    RecordingWindow w(WS_OVERLAPPEDWINDOW | WS_VISIBLE, MainFrame(40, 40, false));
+    PumpAll();
+    w.Forget();
+    PlatformInjectInput("type Al");
+    // Every key message is taken first, so Shift is up again before anything is translated.
+    std::vector<MSG> keys;
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) keys.push_back(m);
+    ASSERT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
+    for (const MSG& k : keys) {
+        TranslateMessage(&k);
+        DispatchMessageA(&k);
+        while (PeekMessageA(&m, nullptr, WM_CHAR, WM_CHAR, PM_REMOVE)) DispatchMessageA(&m);
+    }
+    std::string text;
+    for (const Seen& s : w.Only(WM_CHAR)) text += static_cast<char>(s.wp);
+    EXPECT_EQ(text, "Al");
+}
+
 }  // namespace
