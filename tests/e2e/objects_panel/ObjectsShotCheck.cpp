@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             shots[f[2]] = shot;
-        } else if (f.size() >= 4 && f[1] == "entry" && f[2] == "alice") {
+        } else if (f.size() >= 4 && f[1] == "entry" && f[2] == "Alice") {
             ParsePoint(f[3], &caretX, &caretY);
         }
     }
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         Fail("the released button " + Describe(hover) + " does not show the hover look over " + Describe(normal));
 
     if (caretX < 0) {
-        Fail("the entry field never reported \"alice\"");
+        Fail("the entry field never reported \"Alice\"");
     } else {
         // The caret: two columns of ink right after the text, on the line's middle row.
         for (int dx = 0; dx < 2; ++dx)
