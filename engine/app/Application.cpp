@@ -69,7 +69,7 @@ int Application::Run() {
     window_ = CreateMainWindow();
     const bool windowMade = window_ && window_->Create();
     defaultLibrary_ = new ResourceLibrary(nullptr);
-    mixer_ = new SoundMixer;
+    CreateMixer();
     g_gameManager = CreateGameManager();
 
     // Without a clock, a window or a manager there is nothing to run (the allocator has told
@@ -92,6 +92,10 @@ void Application::DeleteMixer() {
     SoundMixer* mixer = mixer_;
     mixer_ = nullptr;
     delete mixer;
+}
+
+void Application::CreateMixer() {
+    if (!mixer_) mixer_ = new SoundMixer;
 }
 
 void Application::Idle() {

@@ -37,6 +37,8 @@ public:
     SoundMixer* Mixer() const { return mixer_; }
     // Deletes the sound mixer and forgets it, so that nothing services it any more.
     void DeleteMixer();
+    // Makes the mixer again after DeleteMixer (the intro movie lends the wave device out).
+    void CreateMixer();
     GameClock* Clock() const { return clock_; }
     MainWindow* Window() const { return window_; }
     bool QuitRequested() const { return quitRequest_ != 0; }

@@ -10,7 +10,6 @@
 #include "engine/graphics/SystemPalette.h"
 #include "engine/rooms/MenuBar.h"
 #include "engine/settings/SettingsStore.h"
-#include "engine/sound/SoundMixer.h"
 #include "engine/window/MainWindow.h"
 
 namespace {
@@ -78,9 +77,8 @@ MovieState& Movie() {
 
 MovieRoom::MovieRoom() {
     SetPicture(9998);
-    // The movie has the wave device to itself. The mixer is kept (the application makes its
-    // mixer only at the start of its run), silent.
-    if (SoundMixer* mixer = SoundMixer::Current()) mixer->Stop(-1, 1);
+    // The movie has the wave device to itself.
+    if (g_application) g_application->DeleteMixer();
     Movie().done = false;
     SetMenuBarEntriesEnabled(kMenuEntries, false);
 }
@@ -96,6 +94,7 @@ MovieRoom::~MovieRoom() {
         InvalidateRect(main, nullptr, TRUE);
         UpdateWindow(main);
     }
+    if (g_application) g_application->CreateMixer();
     SetMenuBarEntriesEnabled(kMenuEntries, true);
 }
 
