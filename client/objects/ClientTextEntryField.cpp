@@ -9,37 +9,24 @@
 
 ClientTextEntryField::ClientTextEntryField() { priority_ = 1000; }
 
-ClientTextEntryField::~ClientTextEntryField() {
-    ScreenObject* caret = caret_;
-    caret_ = nullptr;
-    delete caret;
-}
+ClientTextEntryField::~ClientTextEntryField() { DeleteCaret(&caret_); }
 
 AnimatedView* ClientTextEntryField::GetCaret() const { return static_cast<AnimatedView*>(caret_); }
 
 void ClientTextEntryField::Init() {
     ClientTextLabel::Init();
     if (caret_) return;
-    auto* caret = new AnimatedView;
+    AnimatedView* caret = MakeCaret(&caret_, panel_, kCaretView);
     if (!caret) return;
-    caret_ = caret;
-    caret->SetOwnerSlot(&caret_);
-    caret->SetPanel(panel_);
-    caret->SetView(kCaretView);
     caret->SetPriority(kCaretPriority);
     caret->Init();
     PlaceCaret();
 }
 
 void ClientTextEntryField::PlaceCaret() {
-    AnimatedView* caret = GetCaret();
-    if (!caret) return;
+    if (!GetCaret()) return;
     ComputeEndPosition();
-    caret->MoveTo(left_ + endX_, top_ + endY_);
-    if (Script* blink = caret->GetScript()) {
-        blink->SetNextState(0);
-        blink->AdvanceAfter(0);
-    }
+    PlaceCaretAt(GetCaret(), left_ + endX_, top_ + endY_);
 }
 
 void ClientTextEntryField::Show() {

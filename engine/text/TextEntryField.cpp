@@ -19,25 +19,42 @@ void CaretBlinkScript::EnterState(std::int32_t state) {
     }
 }
 
-TextEntryField::TextEntryField() { priority_ = 1000; }
+AnimatedView* MakeCaret(ScreenObject** ownerSlot, Panel* panel, std::int32_t view) {
+    auto* caret = new AnimatedView;
+    if (!caret) return nullptr;
+    *ownerSlot = caret;
+    caret->SetOwnerSlot(ownerSlot);
+    caret->SetPanel(panel);
+    caret->SetView(view);
+    return caret;
+}
 
-TextEntryField::~TextEntryField() {
-    ScreenObject* caret = caret_;
-    caret_ = nullptr;
+void PlaceCaretAt(AnimatedView* caret, std::int32_t x, std::int32_t y) {
+    if (!caret) return;
+    caret->MoveTo(x, y);
+    if (Script* blink = caret->GetScript()) {
+        blink->SetNextState(0);
+        blink->AdvanceAfter(0);
+    }
+}
+
+void DeleteCaret(ScreenObject** slot) {
+    ScreenObject* caret = *slot;
+    *slot = nullptr;
     delete caret;
 }
+
+TextEntryField::TextEntryField() { priority_ = 1000; }
+
+TextEntryField::~TextEntryField() { DeleteCaret(&caret_); }
 
 AnimatedView* TextEntryField::GetCaret() const { return static_cast<AnimatedView*>(caret_); }
 
 void TextEntryField::Init() {
     TextLabel::Init();
     if (caret_) return;
-    auto* caret = new AnimatedView;
+    AnimatedView* caret = MakeCaret(&caret_, panel_, kCaretView);
     if (!caret) return;
-    caret_ = caret;
-    caret->SetOwnerSlot(&caret_);
-    caret->SetPanel(panel_);
-    caret->SetView(kCaretView);
     caret->MoveTo(left_ + endX_, top_ + endY_);
     caret->Init();
     caret->Show();
@@ -45,15 +62,7 @@ void TextEntryField::Init() {
     if (caret->GetScript()) caret->GetScript()->AdvanceAfter(0);
 }
 
-void TextEntryField::PlaceCaret() {
-    AnimatedView* caret = GetCaret();
-    if (!caret) return;
-    caret->MoveTo(left_ + endX_, top_ + endY_);
-    if (Script* blink = caret->GetScript()) {
-        blink->SetNextState(0);
-        blink->AdvanceAfter(0);
-    }
-}
+void TextEntryField::PlaceCaret() { PlaceCaretAt(GetCaret(), left_ + endX_, top_ + endY_); }
 
 void TextEntryField::Render() {
     TextLabel::Render();

@@ -20,6 +20,17 @@ public:
     void EnterState(std::int32_t state) override;
 };
 
+class Panel;
+class ScreenObject;
+
+// The caret of a text entry field: view 2 on the field's panel, owned through the field's slot
+// (which the panel clears when it deletes the caret first). Null when it cannot be made.
+AnimatedView* MakeCaret(ScreenObject** ownerSlot, Panel* panel, std::int32_t view);
+// Moves the caret and restarts its blink shown.
+void PlaceCaretAt(AnimatedView* caret, std::int32_t x, std::int32_t y);
+// Deletes the caret held in the slot.
+void DeleteCaret(ScreenObject** slot);
+
 class TextEntryField : public TextLabel {
 public:
     static constexpr std::int32_t kCaretView = 2;
