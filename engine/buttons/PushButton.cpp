@@ -1,5 +1,6 @@
 #include "engine/buttons/PushButton.h"
 
+#include "engine/core/Owned.h"
 #include "engine/app/Application.h"
 #include "engine/buttons/ButtonLooks.h"
 #include "engine/buttons/ButtonRepeatScript.h"
@@ -18,10 +19,7 @@ PushButton::~PushButton() {
 
 void PushButton::SetCaptionLabel(ScreenObject* caption) {
     if (caption == caption_) return;
-    ScreenObject* old = caption_;
-    caption_ = nullptr;
-    delete old;
-    caption_ = caption;
+    ReplaceOwned(caption_, caption);
     if (caption_) caption_->SetOwnerSlot(&caption_);
 }
 

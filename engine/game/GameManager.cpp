@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/app/Application.h"
+#include "engine/core/Owned.h"
 #include "engine/app/ProgramInfo.h"
 #include "engine/core/InputEvent.h"
 #include "engine/core/PurgeCache.h"
@@ -157,10 +158,7 @@ std::int32_t GameManager::RouteEvent(InputEvent& event) {
 }
 
 void GameManager::SetScript(Script* script) {
-    Script* old = managerScript_;
-    managerScript_ = nullptr;
-    delete old;
-    managerScript_ = script;
+    ReplaceOwned(managerScript_, script);
     if (managerScript_) managerScript_->AttachTo(this);
 }
 

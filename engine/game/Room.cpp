@@ -1,5 +1,6 @@
 #include "engine/game/Room.h"
 
+#include "engine/core/Owned.h"
 #include "engine/app/Application.h"
 #include "engine/core/DebugTrace.h"
 #include "engine/core/InputEvent.h"
@@ -83,10 +84,7 @@ void Room::Update() {
 }
 
 void Room::SetScript(Script* script) {
-    Script* old = script_;
-    script_ = nullptr;
-    delete old;
-    script_ = script;
+    ReplaceOwned(script_, script);
     if (script_) script_->AttachTo(this);
 }
 

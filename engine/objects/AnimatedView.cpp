@@ -1,5 +1,6 @@
 #include "engine/objects/AnimatedView.h"
 
+#include "engine/core/Owned.h"
 #include "engine/objects/CelAnimator.h"
 #include "engine/panel/Panel.h"
 #include "engine/script/Script.h"
@@ -28,17 +29,11 @@ void AnimatedView::Update() {
 }
 
 void AnimatedView::SetScript(Script* script) {
-    Script* old = script_;
-    script_ = nullptr;
-    delete old;
-    script_ = script;
+    ReplaceOwned(script_, script);
     if (script_) script_->AttachTo(this);
 }
 
 void AnimatedView::SetCelAnimator(CelAnimator* animator) {
-    CelAnimator* old = celAnimator_;
-    celAnimator_ = nullptr;
-    delete old;
-    celAnimator_ = animator;
+    ReplaceOwned(celAnimator_, animator);
     if (celAnimator_) celAnimator_->Init(this);
 }

@@ -1,5 +1,6 @@
 #include "engine/objects/Sprite.h"
 
+#include "engine/core/Owned.h"
 #include "engine/objects/GlideAnimation.h"
 
 Sprite::~Sprite() {
@@ -15,9 +16,6 @@ void Sprite::Update() {
 }
 
 void Sprite::SetController(GlideAnimation* controller) {
-    GlideAnimation* old = controller_;
-    controller_ = nullptr;
-    delete old;
-    controller_ = controller;
+    ReplaceOwned(controller_, controller);
     if (controller_) controller_->Start(this);
 }

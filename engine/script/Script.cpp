@@ -1,5 +1,6 @@
 #include "engine/script/Script.h"
 
+#include "engine/core/Owned.h"
 #include "engine/app/Application.h"
 #include "engine/game/GameManager.h"
 
@@ -39,10 +40,7 @@ void Script::AttachTo(EngineObject* client) {
 }
 
 void Script::SetChild(Script* child) {
-    Script* old = child_;
-    child_ = nullptr;
-    delete old;
-    child_ = child;
+    ReplaceOwned(child_, child);
     if (child_) {
         child_->client_ = this;
         child_->AdvanceAfter(0);
