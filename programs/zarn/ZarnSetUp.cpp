@@ -1,0 +1,21 @@
+#include "programs/zarn/ZarnSetUp.h"
+
+#include "engine/app/ProgramInfo.h"
+#include "engine/game/ProgramServices.h"
+#include "engine/resource/ResourceOptions.h"
+#include "engine/rooms/EngineRooms.h"
+#include "programs/zarn/Menus.h"
+
+namespace {
+
+// The rooms built so far; the manager stands in with a plain room for the others.
+Room* MakeZarnRoom(std::int32_t number, std::int32_t) { return BuildEngineRoom(number); }
+
+}  // namespace
+
+void SetUpZarn() {
+    SetProgramInfo(ZarnProgramInfo());
+    SetResourceOptions(ZarnResourceOptions());
+    RegisterZarnMenus();
+    SetRoomFactory(MakeZarnRoom);
+}
