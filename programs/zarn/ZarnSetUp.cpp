@@ -5,6 +5,7 @@
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
 #include "programs/zarn/Menus.h"
+#include "screens/records/RosterAccess.h"
 
 namespace {
 
@@ -18,4 +19,5 @@ void SetUpZarn() {
     SetResourceOptions(ZarnResourceOptions());
     RegisterZarnMenus();
     SetRoomFactory(MakeZarnRoom);
+    SetPlayerRosterFactory(MakeProgramRoster);
 }
