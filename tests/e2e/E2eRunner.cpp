@@ -51,6 +51,38 @@ struct Case {
     int timeoutSeconds = 120;
 };
 
+// Pairs of hex digits, blanks allowed between them.
+bool FromHex(const std::string& hex, std::string& out) {
+    auto digit = [](char ch) {
+        if (ch >= '0' && ch <= '9') return ch - '0';
+        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+        return -1;
+    };
+    out.clear();
+    int high = -1;
+    for (char ch : hex) {
+        if (ch == ' ') continue;
+        const int d = digit(ch);
+        if (d < 0) return false;
+        if (high < 0) {
+            high = d;
+        } else {
+            out += static_cast<char>(high * 16 + d);
+            high = -1;
+        }
+    }
+    return high < 0 && !out.empty();
+}
+
+// Files the program writes beside itself are the case's own, never links into the build.
+bool KeptOutOfInstall(const std::string& name) {
+    std::string lower;
+    for (char ch : name) lower += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    if (lower == "poker.ini") return true;
+    return lower.size() > 4 && lower.compare(lower.size() - 4, 3, ".kp") == 0;
+}
+
 // "\t" in a case file stands for a tab. "\n" stays as it is: the log writes line feeds that way.
 std::string Unescape(const std::string& s) {
     std::string out;
@@ -104,6 +136,12 @@ bool ReadCase(const std::string& path, Case& c) {
         } else if (word == "file" || word == "progfile") {
             auto [name, content] = Split(rest);
             (word == "file" ? c.files : c.programFiles).push_back({name, Unescape(content)});
+        } else if (word == "progfile-hex" || word == "file-hex-contains") {
+            auto [name, hex] = Split(rest);
+            std::string bytes;
+            if (!FromHex(hex, bytes)) return Fail(path + ":" + std::to_string(lineNo) + ": bad hex");
+            if (word == "progfile-hex") c.programFiles.push_back({name, bytes});
+            else c.checks.push_back({Check::kFileContains, bytes, name, 0, lineNo});
         } else if (word == "copy") {
             c.copies.push_back(rest);
         } else if (word == "drive") {
@@ -204,6 +242,7 @@ bool Install(const std::string& binDir, const std::string& testDir, const std::s
         if (name == "." || name == "..") continue;
         const std::string from = binDir + "/" + name;
         const std::string to = programDir + "/" + name;
+        if (KeptOutOfInstall(name)) continue;
         if (name == program) ok = CopyFile(from, to) && ok;
         else if (::symlink(from.c_str(), to.c_str()) != 0) ok = false;
     }
