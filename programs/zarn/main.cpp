@@ -6,6 +6,7 @@
 #include "engine/rooms/EngineRooms.h"
 #include "programs/zarn/Menus.h"
 #include "engine/game/GameManager.h"
+#include "screens/atm/RoomAtm.h"
 #include "screens/records/RosterAccess.h"
 #include "screens/roster/PlayerScreensRoom.h"
 
@@ -15,6 +16,7 @@ namespace {
 Room* MakeZarnRoom(std::int32_t number, std::int32_t) {
     if (Room* room = BuildEngineRoom(number)) return room;
     if (number == kRoomNetworkWaiting) return nullptr;
+    if (number == kRoomAtm) return new RoomAtm;
     return new PlayerScreensRoom;
 }
 

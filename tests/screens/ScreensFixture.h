@@ -36,7 +36,7 @@ public:
         app_.SetWindow(nullptr);
     }
     PlayerRoster& Roster() { return *TheRoster(); }
-    PokerGameManager& Manager() { return *manager_; }
+    looptest::DrivenManager<PokerGameManager>& Manager() { return *manager_; }
     looptest::MemorySettings& Settings() { return app_.Memory(); }
     const rostertest::ScratchFolder& Dir() const { return dir_; }
 
