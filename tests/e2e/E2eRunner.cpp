@@ -1,7 +1,10 @@
 // Runs one end-to-end case: a built program, headless on the virtual clock, in a scratch folder of
 // its own, then checks its exit code, its platform log and the files it left.
 //
-//   e2e_runner <case file> <bin folder> <scratch folder>
+//   e2e_runner <case file> <bin folder> <test program folder> <scratch folder>
+//
+// The program is one of the installation (<bin folder>) or a test build (<test program folder>),
+// where the case's check programs are too.
 //
 // The case file format is described in CMakeLists.txt beside this file.
 #include <dirent.h>
@@ -42,6 +45,7 @@ struct Case {
     std::vector<std::string> env;
     std::vector<std::string> input;
     std::vector<Check> checks;
+    std::vector<std::string> checkPrograms;  // run with the scratch folder after the run
     bool anyExit = false;
     int exitCode = 0;
     int timeoutSeconds = 120;
@@ -151,6 +155,8 @@ bool ReadCase(const std::string& path, Case& c) {
         } else if (word == "count") {
             auto [n, text] = Split(rest);
             c.checks.push_back({Check::kCount, Unescape(text), "", std::atoi(n.c_str()), lineNo});
+        } else if (word == "check") {
+            c.checkPrograms.push_back(rest);
         } else if (word == "file-contains" || word == "file-lacks") {
             auto [name, text] = Split(rest);
             c.checks.push_back({word == "file-contains" ? Check::kFileContains : Check::kFileAbsent, Unescape(text), name, 0, lineNo});
@@ -214,10 +220,20 @@ std::string ReadAll(const std::string& path) {
     return s.str();
 }
 
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
 // The program folder: a copy of the program (so that the files it keeps beside itself are the
-// case's own) and links to everything else of the installation.
-bool Install(const std::string& binDir, const std::string& programDir, const std::string& program) {
+// case's own) and links to everything else of the installation. A test build is copied in from
+// the test program folder.
+bool Install(const std::string& binDir, const std::string& testDir, const std::string& programDir, const std::string& program) {
     if (!MakeDirs(programDir)) return Fail("cannot make " + programDir);
+    if (!Exists(binDir + "/" + program)) {
+        if (!Exists(testDir + "/" + program)) return Fail("no program " + program + " in " + binDir + " or " + testDir);
+        if (!CopyFile(testDir + "/" + program, programDir + "/" + program)) return Fail("cannot copy " + program);
+    }
     DIR* dir = ::opendir(binDir.c_str());
     if (!dir) return Fail("cannot read " + binDir);
     bool ok = true;
@@ -295,14 +311,15 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <case file> <bin folder> <scratch folder>\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s <case file> <bin folder> <test program folder> <scratch folder>\n", argv[0]);
         return 2;
     }
     Case c;
     if (!ReadCase(argv[1], c)) return 1;
     const std::string binDir = argv[2];
-    const std::string scratch = argv[3];
+    const std::string testDir = argv[3];
+    const std::string scratch = argv[4];
     const std::string programDir = scratch + "/bin";
     const std::string runDir = scratch + "/run";
 
@@ -311,7 +328,7 @@ int main(int argc, char** argv) {
         Fail("cannot make " + runDir);
         return 1;
     }
-    if (!Install(binDir, programDir, c.program)) return 1;
+    if (!Install(binDir, testDir, programDir, c.program)) return 1;
     for (char d = 'a'; d <= 'z'; ++d) MakeDirs(scratch + "/drives/" + d);
     for (const auto& [name, content] : c.files) WriteFile(runDir + "/" + name, content);
     for (const std::string& name : c.copies) {
@@ -370,6 +387,14 @@ int main(int argc, char** argv) {
                 ok = Fail(where + check.file + (has ? " holds '" : " lacks '") + check.text + "'");
             break;
         }
+        }
+    }
+    // The check programs look at what the run left (screenshots, the log) once the log holds.
+    if (ok) {
+        for (const std::string& check : c.checkPrograms) {
+            const std::string command = "'" + testDir + "/" + check + "' '" + scratch + "'";
+            std::fflush(stdout);
+            if (std::system(command.c_str()) != 0) ok = Fail("check " + check + " failed");
         }
     }
     if (!ok) {
