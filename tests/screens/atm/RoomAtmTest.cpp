@@ -12,7 +12,8 @@ class AtmTest : public ::testing::Test {
 protected:
     // A current player with this cash and bank (cents) and loans, in the ATM after its first steps.
     void Enter(std::int32_t cash, std::int32_t bank, std::initializer_list<int> loans = {}) {
-        f_ = std::make_unique<screenstest::ScreensFixture>();
+        f_.reset();
+        f_ = std::make_unique<screenstest::ScreensFixture>("", false);
         const std::int16_t p = f_->Roster().AddPlayer("Alice", 1);
         f_->Roster().SetCash(p, cash, -1);
         f_->Roster().SetBank(p, bank);
