@@ -7,6 +7,8 @@
 #include "engine/rooms/EngineRooms.h"
 #include "programs/zarn/Menus.h"
 #include "screens/atm/RoomAtm.h"
+#include "screens/debug/PokerificDialog.h"
+#include "screens/menu/MenuCommands.h"
 #include "screens/records/RosterAccess.h"
 #include "screens/roster/PlayerScreensRoom.h"
 
@@ -28,4 +30,6 @@ void SetUpZarn() {
     RegisterZarnMenus();
     SetRoomFactory(MakeZarnRoom);
     SetPlayerRosterFactory(MakeProgramRoster);
+    SetMenuCommandHandler(OnMenuCommand);
+    RegisterPokerificDialog();
 }
