@@ -20,7 +20,7 @@ public:
     // 0 normal, 1 broke the bank, 2 lost it all.
     virtual std::int32_t CheckHallStatus(std::int16_t player) = 0;
     // The player's cash in cents; 0 for an index outside 0-19 or an unused profile.
-    virtual std::int32_t GetCash(std::int16_t player) = 0;
+    virtual std::int32_t GetCash(std::int16_t player) const = 0;
     // Stores the cash of a used profile; a category 0 tournament, 1 casino, 2 home game also
     // counts the change in those winnings (-1 none). Nothing when unchanged or out of range.
     virtual void SetCash(std::int16_t player, std::int32_t cents, std::int32_t category) = 0;

@@ -31,7 +31,7 @@ public:
     }
     std::int32_t SaveWithSavedGame(std::int16_t, EngineObject*) override { return 0; }
     std::int32_t CheckHallStatus(std::int16_t) override { return 0; }
-    std::int32_t GetCash(std::int16_t player) override { return cash_[player]; }
+    std::int32_t GetCash(std::int16_t player) const override { return cash_[player]; }
     void SetCash(std::int16_t player, std::int32_t cents, std::int32_t category) override {
         cash_[player] = cents;
         lastCategory_ = category;
