@@ -18,7 +18,7 @@
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 #include "poker/table/TableScreensService.h"
-#include "tests/engine/objects/ObjectTestSupport.h"
+#include "tests/engine/text/TextTestSupport.h"
 
 namespace tabletest {
 
@@ -130,6 +130,9 @@ protected:
             pack.Add("TEX ", id, objtest::CelPicture(20, 10, 1));
         pack.Add("TEX ", 3700, objtest::CelPicture(6, 6, 3));
         pack.Add("TEX ", 3710, objtest::CelPicture(6, 6, 3));
+        // The seat display's fonts 1 and 5, and font 2 that a missing one falls back to.
+        for (int font : {1, 2, 5}) pack.Add("FONT", font, texttest::FontBytes(texttest::FontParams()));
+        pack.Add("BTMP", texttest::kSheetId, texttest::SheetBytes(texttest::FontParams()));
         return resource_test::OpenInMemory(pack.Build(packmaker::ByteOrder::Little));
     }
     FakeRoster* Roster() { return static_cast<FakeRoster*>(manager_->GetRoster()); }
