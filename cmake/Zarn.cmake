@@ -90,16 +90,20 @@ endfunction()
 set(ZARN_TEST_DIR ${CMAKE_BINARY_DIR}/tests)
 
 # zarn_test_suite(name DIR dir DEPS lib...)
-# One GoogleTest program from every .cpp in tests/<dir>, registered with CTest.
+# One GoogleTest program from every .cpp in tests/<dir>, registered with CTest. Every process of
+# it runs headless on the virtual clock with a platform log of its own, "<dir as a_b>_<pid>.log"
+# in the test folder (tests/SuiteEnvironment.cpp).
 function(zarn_test_suite name)
   cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  string(REPLACE "/" "_" stem ${A_DIR})
+  add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/SuiteEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock zarn_warnings zarn_sanitize)
-  target_compile_definitions(${name} PRIVATE ZARN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZARN_BIN_DIR="${ZARN_BIN_DIR}")
+  target_compile_definitions(${name} PRIVATE ZARN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZARN_BIN_DIR="${ZARN_BIN_DIR}"
+                                             ZARN_SUITE_STEM="${stem}")
   zarn_sees(${name} tests)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZARN_TEST_DIR})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${ZARN_TEST_DIR} PROPERTIES TIMEOUT 300)
