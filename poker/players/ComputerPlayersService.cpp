@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/script/Script.h"
 #include "engine/settings/Random.h"
 #include "poker/players/StandInComputerPlayers.h"

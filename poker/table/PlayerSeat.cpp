@@ -6,6 +6,7 @@
 #include "engine/core/Memory.h"
 #include "engine/core/ObjectList.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/game/NetworkSession.h"
 #include "engine/game/PlayerRosterService.h"
 #include "engine/panel/Panel.h"

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/game/NetworkSession.h"
 #include "engine/objects/CardSprite.h"
 #include "engine/core/ObjectList.h"

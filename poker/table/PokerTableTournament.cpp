@@ -6,6 +6,7 @@
 #include "engine/core/ObjectList.h"
 #include "engine/app/Application.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/objects/ScreenObject.h"
 #include "engine/settings/Random.h"
 #include "engine/settings/SettingsStore.h"
