@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -57,6 +58,18 @@ inline bool Install(const std::string& bin, const std::string& scratch) {
 inline void RemoveTree(const char* root) {
     nftw(
         root, [](const char* path, const struct stat*, int, FTW*) { return remove(path); }, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+// In a forked child: the scratch installation's zarn from its run folder, on the real clock, with
+// this input script and display ("headless" or "sdl"); does not return.
+[[noreturn]] inline void ExecZarn(const std::string& scratch, const std::string& input, const char* video) {
+    if (chdir((scratch + "/run").c_str()) != 0) _exit(126);
+    setenv("PLATFORM_VIDEO", video, 1);
+    setenv("PLATFORM_CLOCK", "real", 1);
+    setenv("PLATFORM_INPUT", input.c_str(), 1);
+    const std::string program = scratch + "/bin/zarn";
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
 }
 
 }  // namespace zarnbench

@@ -34,14 +34,8 @@ void BM_ZarnIdleInARoom(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
-            if (chdir((std::string(scratch) + "/run").c_str()) != 0) _exit(126);
-            setenv("PLATFORM_VIDEO", "headless", 1);
-            setenv("PLATFORM_CLOCK", "real", 1);
-            setenv("PLATFORM_INPUT", input.c_str(), 1);
             setenv("PLATFORM_LOG", (std::string(scratch) + "/platform.log").c_str(), 1);
-            const std::string program = std::string(scratch) + "/bin/zarn";
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
+            ExecZarn(scratch, input, "headless");
         }
         int status = 0;
         rusage usage = {};

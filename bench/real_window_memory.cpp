@@ -66,15 +66,9 @@ void BM_ZarnResidentMemory(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
-            if (chdir((std::string(scratch) + "/run").c_str()) != 0) _exit(126);
             if (realWindow) setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-            setenv("PLATFORM_VIDEO", realWindow ? "sdl" : "headless", 1);
-            setenv("PLATFORM_CLOCK", "real", 1);
-            setenv("PLATFORM_INPUT", input.c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
-            const std::string program = std::string(scratch) + "/bin/zarn";
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
+            ExecZarn(scratch, input, realWindow ? "sdl" : "headless");
         }
         int status = 0;
         rusage usage = {};
