@@ -55,6 +55,9 @@ struct PackSpec {
 // What each sample pack holds.
 const std::vector<PackSpec>& SamplePacks();
 
+// The help file "poker.hlp" (a text format of the stand-in's WinHelp, platform/README.md).
+bool WriteHelpFile(const std::string& path);
+
 // Seed inputs of the parser fuzzers, one folder per fuzzer.
 bool WriteFuzzSeeds(const std::string& folder);
 
