@@ -5,6 +5,7 @@
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
 #include "programs/zarn/Menus.h"
+#include "screens/records/RosterAccess.h"
 
 namespace {
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     SetResourceOptions(ZarnResourceOptions());
     RegisterZarnMenus();
     SetRoomFactory(MakeZarnRoom);
+    SetPlayerRosterFactory(MakeProgramRoster);
     return WinMainFromArguments(argc, argv);
 }
