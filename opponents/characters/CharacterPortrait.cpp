@@ -14,6 +14,8 @@
 #include "engine/sound/SoundEffect.h"
 #include "engine/sound/SpeechQueue.h"
 
+namespace characters {
+
 namespace {
 
 PokerGameManager* PokerManager() { return dynamic_cast<PokerGameManager*>(g_gameManager); }
@@ -251,3 +253,5 @@ void PortraitTalkScript::EnterState(std::int32_t state) {
     // Replacing this script deletes it, which cues the caller: nothing of it is touched after.
     body->SetScript(new PortraitIdleScript(portrait_));
 }
+
+}  // namespace characters

@@ -13,6 +13,9 @@ class ScreenObject;
 class ResourceLibrary;
 class SoundEffect;
 
+// The characters' own classes; the poker game reaches them through the computer players' service.
+namespace characters {
+
 // The values of a character record that drive the figure.
 struct PortraitRecord {
     std::uint16_t bodyBase = 0;      // body view, normal facing (+1 the other facing)
@@ -124,3 +127,5 @@ private:
 // without one).
 std::int32_t CurrentAttitude();
 std::int32_t CurrentCardSpeed();
+
+}  // namespace characters

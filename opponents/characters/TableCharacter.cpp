@@ -9,6 +9,8 @@
 #include "engine/settings/Random.h"
 #include "engine/sound/SoundEffect.h"
 
+namespace characters {
+
 namespace {
 
 // The seats' spots in the view; the figure stands at (x + 6, y - 84).
@@ -112,3 +114,5 @@ void TableCharacter::React(Script* caller, std::int32_t n, std::int32_t category
 }
 
 void TableCharacter::ReactBet(Script* caller) { React(caller, 6 + Random(2), 2); }
+
+}  // namespace characters

@@ -8,6 +8,8 @@
 
 #include "opponents/characters/CharacterPortrait.h"
 
+namespace characters {
+
 // The name of the characters' pack.
 constexpr const char* kCharacterLibraryName = "chars\\pokrchar";
 // A "POPL" record: thirteen 16-bit values, the name length and the name.
@@ -104,3 +106,5 @@ public:
 private:
     bool hasRecord_ = false;
 };
+
+}  // namespace characters

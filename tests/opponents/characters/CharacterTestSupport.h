@@ -23,6 +23,8 @@
 
 namespace chartest {
 
+using characters::PortraitRecord;
+
 using packmaker::Bytes;
 
 inline void Put16(Bytes& b, std::uint32_t v) {

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace chartest;
+using namespace characters;
 
 class Portrait : public CharacterFixture {
 protected:

@@ -7,6 +7,7 @@
 namespace {
 
 using namespace chartest;
+using namespace characters;
 
 bool IsTalking(TableCharacter& c) {
     return dynamic_cast<PortraitTalkScript*>(c.GetBodyView()->GetScript()) != nullptr &&
