@@ -20,6 +20,7 @@
 #include "platform/mmsystem.h"
 #include "opponents/characters/TableCharacter.h"
 #include "tests/engine/objects/ObjectTestSupport.h"
+#include "tools/packmaker/lib/SoundFormats.h"
 
 namespace chartest {
 
@@ -27,14 +28,7 @@ using characters::PortraitRecord;
 
 using packmaker::Bytes;
 
-inline void Put16(Bytes& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-inline void Put32(Bytes& b, std::uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
+using packmaker::Put16;
 
 struct RecordSpec {
     std::uint16_t body = 500, mouth = 502, speech = 900, stride = 2;
@@ -57,44 +51,8 @@ inline Bytes Record(const RecordSpec& r) {
     return b;
 }
 
-struct Step {
-    std::uint16_t cel, ticks;
-};
-inline Bytes Phrase(std::uint16_t sound, std::uint16_t rest, std::initializer_list<Step> steps) {
-    Bytes b;
-    Put16(b, sound);
-    Put16(b, rest);
-    Put16(b, static_cast<std::uint32_t>(steps.size()));
-    for (const Step& s : steps) {
-        Put16(b, s.cel);
-        Put16(b, s.ticks);
-    }
-    return b;
-}
-inline Bytes Sync(std::initializer_list<Bytes> phrases) {
-    Bytes b;
-    Put16(b, static_cast<std::uint32_t>(phrases.size()));
-    for (const Bytes& p : phrases) b.insert(b.end(), p.begin(), p.end());
-    return b;
-}
-// Half a second of a 16-bit mono tone at 22050 Hz.
-inline Bytes ToneWave() {
-    const std::uint32_t frames = 11025;
-    Bytes b = {'R', 'I', 'F', 'F'};
-    Put32(b, 36 + frames * 2);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(b, 16);
-    Put16(b, 1);
-    Put16(b, 1);
-    Put32(b, 22050);
-    Put32(b, 44100);
-    Put16(b, 2);
-    Put16(b, 16);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    Put32(b, frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) Put16(b, (i / 25) % 2 ? 0x2000 : 0xE000);
-    return b;
-}
+// A lip-sync group of phrases (sound id, resting cel, mouth steps of cel and ticks).
+inline Bytes Sync(std::vector<packmaker::SyncPhraseSpec> phrases) { return packmaker::EncodeSync(phrases); }
 
 // Records of the test pack: 1 full, 2 of 26 bytes, 3 of 27 bytes, 4 with a name length beyond the
 // record, 5 without mouth, idle phrases or fidgets, 6 without a voice.
@@ -124,11 +82,14 @@ inline void AddCharacterPack(packmaker::PackWriter& pack) {
     for (int id : {502, 503}) pack.Add("TEX ", static_cast<std::uint16_t>(id), objtest::CelPicture(16, 10, 5));
     for (int id : {700, 701, 702, 703}) pack.Add("TEX ", static_cast<std::uint16_t>(id), objtest::CelPicture(80, 84, 4));
     for (int n = 0; n <= 60; ++n)
-        pack.Add("SYNC", static_cast<std::uint16_t>(900 + 2 * n), Sync({Phrase(1001, 0, {{2, 3}, {4, 3}})}));
-    pack.Add("SYNC", 800, Sync({Phrase(0xFFFF, 0, {{1, 2}, {3, 2}})}));
-    pack.Add("SYNC", 700, Sync({Phrase(0xFFFF, 0, {{1, 10}, {2, 10}, {3, 10}})}));
-    pack.Add("SYNC", 702, Sync({Phrase(0xFFFF, 0, {{3, 10}, {1, 10}})}));
-    pack.Add("WAVE", 1001, ToneWave());
+        pack.Add("SYNC", static_cast<std::uint16_t>(900 + 2 * n), Sync({{1001, 0, {{2, 3}, {4, 3}}}}));
+    pack.Add("SYNC", 800, Sync({{0xFFFF, 0, {{1, 2}, {3, 2}}}}));
+    pack.Add("SYNC", 700, Sync({{0xFFFF, 0, {{1, 10}, {2, 10}, {3, 10}}}}));
+    pack.Add("SYNC", 702, Sync({{0xFFFF, 0, {{3, 10}, {1, 10}}}}));
+    // Half a second of a tone.
+    packmaker::Pcm tone(11025);
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = (i / 25) % 2 ? 0x2000 : -0x2000;
+    pack.Add("WAVE", 1001, packmaker::EncodeWave(tone, 22050));
 }
 
 // The scratch folder of this process, made once, with the characters' pack in chars/.

@@ -24,7 +24,7 @@
 #include "tools/packmaker/content/CharacterArt.h"
 #include "tools/packmaker/content/Content.h"
 #include "tools/packmaker/lib/Raster.h"
-#include "tools/packmaker/sound/SoundFormats.h"
+#include "tools/packmaker/lib/SoundFormats.h"
 #include "tools/packmaker/sound/Synth.h"
 
 namespace packmaker {
