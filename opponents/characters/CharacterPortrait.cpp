@@ -7,6 +7,7 @@
 #include "engine/app/EngineGlobals.h"
 #include "engine/core/Memory.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/game/NetworkSession.h"
 #include "engine/objects/AnimatedView.h"
 #include "engine/resource/ResourceLibrary.h"

@@ -77,19 +77,6 @@ const Look kLooks[kCharacterCount] = {
 
 const Look& LookOf(int character) { return kLooks[std::clamp(character, 1, kCharacterCount) - 1]; }
 
-void FillEllipse(TextureImage& image, double cx, double cy, double rx, double ry, std::uint8_t index) {
-    if (rx <= 0 || ry <= 0) return;
-    for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y) {
-        const double dy = (y + 0.5 - cy) / ry;
-        if (dy * dy > 1) continue;
-        const double half = rx * std::sqrt(1 - dy * dy);
-        for (int x = static_cast<int>(std::floor(cx - half)); x <= static_cast<int>(std::ceil(cx + half)); ++x) {
-            const double dx = x + 0.5 - cx;
-            if (dx * dx <= half * half) image.Set(x, y, index);
-        }
-    }
-}
-
 void ThickLine(TextureImage& image, double x0, double y0, double x1, double y1, double width, std::uint8_t index) {
     const int steps = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0)) * 2) + 1;
     for (int i = 0; i <= steps; ++i) {
