@@ -9,6 +9,7 @@
 #include "engine/buttons/ButtonLooks.h"
 #include "engine/buttons/CommandButton.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/sound/SoundEffect.h"
 #include "engine/sound/SoundMixer.h"
 #include "engine/text/TextLabel.h"

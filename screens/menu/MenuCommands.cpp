@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/EngineGlobals.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/game/NetworkSession.h"
 #include "poker/room/PokerRoom.h"
 #include "screens/atm/RoomAtm.h"

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/objects/View.h"
 #include "engine/text/TextLabel.h"
 #include "screens/records/RosterAccess.h"

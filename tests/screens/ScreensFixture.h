@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/game/PokerGameManager.h"
 #include "engine/game/ProgramServices.h"
 #include "engine/window/MainWindow.h"
 #include "screens/records/PlayerRoster.h"
