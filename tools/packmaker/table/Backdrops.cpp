@@ -84,6 +84,18 @@ TextureImage FeltTable(const FeltLook& look) {
     return image;
 }
 
+// A lamp over the middle of the table: every drawn pixel of the layer takes `light` inside an
+// oval of radii rx, ry scaled by `inner`, and dithers into `dark` over the next `soft` of it.
+void LightPool(TextureImage& layer, std::uint8_t dark, std::uint8_t light, double rx, double ry, double inner, double soft) {
+    for (int y = 0; y < layer.Height(); ++y)
+        for (int x = 0; x < layer.Width(); ++x) {
+            if (layer.AlphaAt(x, y) == 0) continue;
+            const double dx = (x - kWidth / 2) / rx, dy = (y - 238) / ry;
+            const double shade = std::clamp((std::sqrt(dx * dx + dy * dy) - inner) / soft, 0.0, 1.0);
+            layer.Set(x, y, DitherOn(x, y, shade) ? dark : light, layer.AlphaAt(x, y));
+        }
+}
+
 // The kitchen: a pine table on a tiled floor, a lamp's pool of light in the middle, a mug and
 // a plate of cookies by the edge below the seats.
 TextureImage Kitchen() {
@@ -95,16 +107,13 @@ TextureImage Kitchen() {
     FillRoundRect(image, 8, 6, 624, 466, 60, seam, true);
     TextureImage top(kWidth, kHeight);
     FillRoundRect(top, 11, 9, 618, 460, 57, wood);
+    LightPool(top, wood, light, 300, 220, 0.35, 0.3);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             if (top.AlphaAt(x, y) == 0) continue;
-            const double dx = (x - 320) / 300.0, dy = (y - 238) / 220.0;
-            const double shade = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.35) / 0.3, 0.0, 1.0);
-            std::uint8_t colour = DitherOn(x, y, shade) ? wood : light;
             // Planks 58 pixels wide with a seam, and streaks of grain along them.
-            if ((y - 9) % 58 == 57) colour = seam;
-            else if (((x * 7 + (y / 3) * 131) % 97) < 9 && (y % 3) == 0) colour = grain;
-            top.Set(x, y, colour);
+            if ((y - 9) % 58 == 57) top.Set(x, y, seam);
+            else if (((x * 7 + (y / 3) * 131) % 97) < 9 && (y % 3) == 0) top.Set(x, y, grain);
         }
     Stamp(image, top, 0, 0);
     // A mug of coffee (seen from above: rim, coffee, handle) and a plate with cookies.
@@ -144,13 +153,7 @@ TextureImage Warehouse() {
     FillRoundRect(image, 34, 30, 572, 418, 22, hem);
     TextureImage blanket(kWidth, kHeight);
     FillRoundRect(blanket, 38, 34, 564, 410, 19, felt);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            if (blanket.AlphaAt(x, y) == 0) continue;
-            const double dx = (x - 320) / 280.0, dy = (y - 236) / 200.0;
-            const double shade = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.3) / 0.35, 0.0, 1.0);
-            blanket.Set(x, y, DitherOn(x, y, shade) ? felt : lit);
-        }
+    LightPool(blanket, felt, lit, 280, 200, 0.3, 0.35);
     Stamp(image, blanket, 0, 0);
     // A patch sewn on near the edge.
     FillRect(image, 560, 300, 26, 20, Cube(2, 1, 0));
