@@ -15,7 +15,12 @@
 namespace {
 
 using namespace chartest;
-using namespace characters;
+using characters::CharacterPortrait;
+using characters::PortraitIdleScript;
+using characters::PortraitRecord;
+using characters::PortraitTalkScript;
+using characters::TableCharacter;
+using characters::ReadCharacterRecord;
 
 class SamplePack : public CharacterFixture {
 protected:
