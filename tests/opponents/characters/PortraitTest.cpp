@@ -8,15 +8,11 @@
 #include "CharacterTestSupport.h"
 #include "engine/sound/SpeechQueue.h"
 
+// Inside the characters' namespace, its names come before the poker game's interfaces.
+namespace characters {
 namespace {
 
 using namespace chartest;
-using characters::CharacterPortrait;
-using characters::PortraitIdleScript;
-using characters::PortraitRecord;
-using characters::PortraitTalkScript;
-using characters::TableCharacter;
-using characters::ReadCharacterRecord;
 
 class Portrait : public CharacterFixture {
 protected:
@@ -232,3 +228,4 @@ TEST_F(Portrait, EveryCallerIsCuedExactlyOnceWhateverHappens) {
 }
 
 }  // namespace
+}  // namespace characters

@@ -6,15 +6,11 @@
 #include "opponents/characters/ComputerCharacters.h"
 #include "poker/players/ComputerPlayersService.h"
 
+// Inside the characters' namespace, its names come before the poker game's interfaces.
+namespace characters {
 namespace {
 
 using namespace chartest;
-using characters::CharacterPortrait;
-using characters::PortraitIdleScript;
-using characters::PortraitRecord;
-using characters::PortraitTalkScript;
-using characters::TableCharacter;
-using characters::ReadCharacterRecord;
 
 bool IsTalking(TableCharacter& c) {
     return dynamic_cast<PortraitTalkScript*>(c.GetBodyView()->GetScript()) != nullptr &&
@@ -184,7 +180,10 @@ TEST_F(Characters, AShortRecordActsAsMissingAndSpeechCuesAtOnce) {
 }
 
 }  // namespace
+}  // namespace characters
 
+// Inside the characters' namespace, its names come before the poker game's interfaces.
+namespace characters {
 namespace {
 
 using namespace chartest;
@@ -210,3 +209,4 @@ TEST_F(Service, TheProgramsServiceMakesTheAnimatedCharacters) {
 }
 
 }  // namespace
+}  // namespace characters
