@@ -9,6 +9,7 @@
 #include "engine/core/PointerArray.h"
 #include "engine/core/PurgeCache.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/resource/ResourceLibrary.h"
 #include "engine/settings/GameClock.h"
 #include "engine/settings/IniSettingsStore.h"
