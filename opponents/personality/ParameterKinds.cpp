@@ -167,32 +167,8 @@ const ParamSpec kOmahaHiLoSpecs[] = {
     Plain(),               // 25 BoardThreatCut
 };
 
+// The three stud groups share one layout.
 const ParamSpec kStudSpecs[] = {
-    Model(),                 // 0 UncontestedPrior
-    Percent(),               // 1 LooseThreshold
-    Model(),                 // 2 UncontestedTrust
-    Weight(100),             // 3 EarlierRaiseWeight
-    Weight(100),             // 4 EarlierCallWeight
-    Weight(100),             // 5 RoundRaiseWeight
-    Weight(100),             // 6 RoundCallWeight
-    Plain(),                 // 7 CallOnlyChance
-    LevelMargin(15, 5, 10),  // 8 RaiseMargin level 3
-    LevelMargin(15, 5, 10),  // 9 RaiseMargin level 2
-    LevelMargin(15, 5, 10),  // 10 RaiseMargin level 1
-    Plain(),                 // 11 FairShareNoise
-    Noise(),                 // 12 PotOddsNoise
-    LevelChance(),           // 13 RaiseChance level 3
-    LevelChance(),           // 14 RaiseChance level 2
-    LevelChance(),           // 15 RaiseChance level 1
-    Plain(),                 // 16 RaiseDropChance
-    Plain(),                 // 17 ReassessChance
-    BluffFactorKind(),       // 18 BluffFactor
-    DoubledWhenLeading(),    // 19 RaiseDeterrence
-    HalvedWhenLeading(),     // 20 BluffSpread
-    Noise(),                 // 21 FirstRoundRaiseGate
-};
-
-const ParamSpec kSplitStudSpecs[] = {
     Model(),                 // 0 UncontestedPrior
     Percent(),               // 1 LooseThreshold
     Model(),                 // 2 UncontestedTrust
@@ -350,57 +326,7 @@ const ParamSpec kLowballSpecs[] = {
     Table(),
 };
 
-const ParamSpec kFiveStudSpecs[] = {
-    Model(),                 // 0 UncontestedPrior
-    Percent(),               // 1 LooseThreshold
-    Model(),                 // 2 UncontestedTrust
-    Weight(100),             // 3 EarlierRaiseWeight
-    Weight(100),             // 4 EarlierCallWeight
-    Weight(100),             // 5 RoundRaiseWeight
-    Weight(100),             // 6 RoundCallWeight
-    Plain(),                 // 7 CallOnlyChance
-    LevelMargin(15, 5, 10),  // 8 RaiseMargin level 3
-    LevelMargin(15, 5, 10),  // 9 RaiseMargin level 2
-    LevelMargin(15, 5, 10),  // 10 RaiseMargin level 1
-    Plain(),                 // 11 FairShareNoise
-    Noise(),                 // 12 PotOddsNoise
-    LevelChance(),           // 13 RaiseChance level 3
-    LevelChance(),           // 14 RaiseChance level 2
-    LevelChance(),           // 15 RaiseChance level 1
-    Plain(),                 // 16 RaiseDropChance
-    Plain(),                 // 17 ReassessChance
-    BluffFactorKind(),       // 18 BluffFactor
-    DoubledWhenLeading(),    // 19 RaiseDeterrence
-    HalvedWhenLeading(),     // 20 BluffSpread
-    Noise(),                 // 21 FirstRoundRaiseGate
-};
-
-const ParamSpec kCincinnatiSpecs[] = {
-    Jitter(5, 3, 6),         // 0 CheckWeight
-    Model(),                 // 1 UncontestedPrior
-    Percent(),               // 2 LooseThreshold
-    Model(),                 // 3 UncontestedTrust
-    Weight(100),             // 4 EarlierRaiseWeight
-    Weight(100),             // 5 EarlierCallWeight
-    Weight(100),             // 6 RoundRaiseWeight
-    Weight(100),             // 7 RoundCallWeight
-    Plain(),                 // 8 CallOnlyChance
-    LevelMargin(15, 5, 10),  // 9 RaiseMargin level 3
-    LevelMargin(15, 5, 10),  // 10 RaiseMargin level 2
-    LevelMargin(15, 5, 10),  // 11 RaiseMargin level 1
-    Plain(),                 // 12 FairShareNoise
-    Noise(),                 // 13 PotOddsNoise
-    LevelChance(),           // 14 RaiseChance level 3
-    LevelChance(),           // 15 RaiseChance level 2
-    LevelChance(),           // 16 RaiseChance level 1
-    Plain(),                 // 17 RaiseDropChance
-    Plain(),                 // 18 ReassessChance
-    BluffFactorKind(),       // 19 BluffFactor
-    DoubledWhenLeading(),    // 20 RaiseDeterrence
-    HalvedWhenLeading(),     // 21 BluffSpread
-    Shift(-20, 15, 30),      // 22 ProspectWeight
-};
-
+// Cincinnati's values are Criss Cross's less the last.
 const ParamSpec kCrissCrossSpecs[] = {
     Jitter(5, 3, 6),         // 0 CheckWeight
     Model(),                 // 1 UncontestedPrior
@@ -529,8 +455,8 @@ double ReadReal(const ParamSpec& spec, std::int16_t v, std::int16_t mood) {
 
 const ParamSpec& GetParamSpec(StrategyGroup group, int index) {
     static const ParamSpec* const kSpecs[kStrategyGroupCount] = {
-        kBetSizingSpecs, kHoldemSpecs,  kOmahaSpecs,    kOmahaHiLoSpecs,  kStudSpecs,       kSplitStudSpecs,
-        kDrawSpecs,      kLowballSpecs, kFiveStudSpecs, kCincinnatiSpecs, kCrissCrossSpecs,
+        kBetSizingSpecs, kHoldemSpecs,  kOmahaSpecs, kOmahaHiLoSpecs,  kStudSpecs,       kStudSpecs,
+        kDrawSpecs,      kLowballSpecs, kStudSpecs,  kCrissCrossSpecs, kCrissCrossSpecs,
     };
     return kSpecs[static_cast<int>(group)][index];
 }
