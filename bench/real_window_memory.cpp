@@ -59,6 +59,8 @@ void BM_ZarnResidentMemory(benchmark::State& state) {
         return;
     }
     const std::string input = std::string(scratch) + "/input.txt";
+    std::string displayName = std::to_string(display);
+    displayName.insert(displayName.begin(), ':');  // not ":" + ...: GCC 12 warns wrongly of an overlap there
     std::ofstream(input) << "answer yes\nat 3000 close\nat 6000 quit\n";
 
     double peakMb = 0;
@@ -66,7 +68,7 @@ void BM_ZarnResidentMemory(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
-            if (realWindow) setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+            if (realWindow) setenv("DISPLAY", displayName.c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             ExecZarn(scratch, input, realWindow ? "sdl" : "headless");
         }
