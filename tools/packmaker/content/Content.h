@@ -44,6 +44,8 @@ void AddSplashPictures(PackWriter& pack, Program program);   // 9996-9999
 void AddCreditsPictures(PackWriter& pack, Program program);  // 8178-8180
 // Roster, statistics and ATM screens: 8313-8328, 3327, 8360-8364, 2701-2739, sounds 920-925, 9911-9917.
 void AddRecordScreens(PackWriter& pack, Program program);
+// The characters' pack: records 1-12, figures, mouths, fidgets, speech (CharacterArt.h).
+void AddCharacters(PackWriter& pack, Program program);
 
 using ContentGroup = void (*)(PackWriter& pack, Program program);
 
@@ -56,6 +58,9 @@ struct PackSpec {
 
 // What each sample pack holds.
 const std::vector<PackSpec>& SamplePacks();
+
+// The help file "poker.hlp" (a text format of the stand-in's WinHelp, platform/README.md).
+bool WriteHelpFile(const std::string& path);
 
 // Seed inputs of the parser fuzzers, one folder per fuzzer.
 bool WriteFuzzSeeds(const std::string& folder);

@@ -21,7 +21,7 @@ const std::vector<PackSpec>& SamplePacks() {
           // The player screens, statistics and the ATM.
           AddRecordScreens}},
         // The characters' pack; written in the other byte order, so that its symbol table is used.
-        {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {}},
+        {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {AddCharacters}},
         {"VELKIN.PKF",
          ByteOrder::Little,
          Program::Velkin,

@@ -81,6 +81,12 @@ TextureImage FeltTable(const FeltLook& look) {
     shadow.cy += 7;
     FillShape(image, 0, 0, kWidth, kHeight, [&](double x, double y) { return shadow.Radius(x, y) <= 1.0; }, look.shadow);
     FeltOval(image, Oval{}, look);
+    // The room's emblem printed faintly on the felt under the pot: a ring with the four suits.
+    const Oval ring{316, 235, 74, 48, 2.0};
+    for (int y = 180; y < 290; ++y)
+        for (int x = 236; x < 396; ++x)
+            if (std::abs(ring.Radius(x + 0.5, y + 0.5) - 1.0) < 0.025) image.Set(x, y, look.feltDark);
+    for (int suit = 0; suit < 4; ++suit) DrawSuit(image, suit, 316 + (suit - 1.5) * 26, 235, 16, look.feltDark);
     return image;
 }
 
@@ -155,6 +161,9 @@ TextureImage Warehouse() {
     FillRoundRect(blanket, 38, 34, 564, 410, 19, felt);
     LightPool(blanket, felt, lit, 280, 200, 0.3, 0.35);
     Stamp(image, blanket, 0, 0);
+    // Hazard paint on the floor along the bottom, between the seats.
+    for (int y = 474; y < kHeight; ++y)
+        for (int x = 120; x < 520; ++x) image.Set(x, y, ((x + y) / 8) % 2 ? Cube(5, 5, 0) : Grey(1));
     // A patch sewn on near the edge.
     FillRect(image, 560, 300, 26, 20, Cube(2, 1, 0));
     for (int x = 560; x < 586; x += 3) image.Set(x, 300, Cube(4, 3, 2));
