@@ -16,7 +16,8 @@ const std::vector<PackSpec>& SamplePacks() {
           AddCreditsPictures, AddFonts, AddCaretView, AddButtonPictures, AddAltDigitSounds, AddCreditsMusic,
           AddSpeechSamples,
           // The card table.
-          AddTableBackdrops, AddSeatDisplay, AddTableFonts, AddTableSounds}},
+          AddTableBackdrops, AddSeatDisplay, AddTableFonts, AddTableSounds, AddTablePieces, AddPotChips,
+          AddTablePanels}},
         // The characters' pack; written in the other byte order, so that its symbol table is used.
         {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {}},
         {"VELKIN.PKF",
