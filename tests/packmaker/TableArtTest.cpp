@@ -195,10 +195,15 @@ TEST_F(TableArt, RedFeltIsRed) {
 }
 
 TEST_F(TableArt, WinMarkerIsInAColourOfItsOwn) {
-    // The marker's face colour appears on no backdrop, nameplate or bubble it stands among.
+    // The marker's face colour appears on no backdrop, nameplate, bubble, card or chip it
+    // stands among.
     const std::uint8_t face = PixelOf(3470, 14, 4);
     std::set<std::uint8_t> around;
-    for (int id : {3100, 3101, 3102, 3103, 3105, 3106, 3107, 3108, 3200, 3113, 3115, 3471, 3472}) {
+    std::vector<int> ids = {3100, 3101, 3102, 3103, 3105, 3106, 3107, 3108, 3200, 3113, 3115, 3122, 3142, 3471, 3472,
+                            3415, 3425, 3435, 3445, 3455, 3465, 3485, 3495};
+    for (int id : Range(2800, 2851)) ids.push_back(id);  // the cards beside it
+    for (int id : {2910, 2921, 2932, 2943}) ids.push_back(id);
+    for (int id : ids) {
         const std::set<std::uint8_t> c = ColoursOf(id);
         around.insert(c.begin(), c.end());
     }
@@ -243,5 +248,40 @@ TEST_F(TableArt, SoundsAreShortEffects) {
         sound.Samples()->Unlock();
         EXPECT_GT(peak, 3000) << id;
         EXPECT_LT(peak, 32767) << id;
+    }
+}
+
+TEST_F(TableArt, LabelsReadOnThePicturesUnderThem) {
+    auto luminance = [this](std::uint8_t i) {
+        const RGBQUAD c = Colour(i);
+        return 0.299 * c.rgbRed + 0.587 * c.rgbGreen + 0.114 * c.rgbBlue;
+    };
+    // A font's ink: the commonest colour of its glyph sheet (7800 + font; a shadow draws less).
+    auto ink = [this](int font) {
+        Picture sheet(7800 + font, nullptr, false);
+        std::vector<int> counts(256, 0);
+        for (int y = 0; y < sheet.GetHeight(); ++y)
+            for (int x = 0; x < sheet.GetWidth(); ++x) ++counts[sheet.PixelAt(x, y)];
+        counts[0] = 0;
+        return static_cast<std::uint8_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    };
+    struct Under {
+        int font, picture, cel, x, y;  // a point of the picture where the label's text stands
+    };
+    const Under cases[] = {
+        {1, 3105, 0, 48, 22}, {1, 3106, 0, 48, 22}, {1, 3107, 0, 48, 22}, {5, 3108, 0, 48, 22},  // nameplates
+        {5, 3200, 0, 43, 8},  {5, 3113, 0, 41, 18},                                              // bubbles
+        {6, 3301, 0, 44, 11}, {6, 3303, 0, 44, 11}, {6, 3304, 0, 44, 11}, {13, 3303, 2, 44, 11},  // action keys
+        {13, 3304, 2, 44, 11},
+        {2, 3315, 0, 80, 40}, {7, 3315, 0, 87, 12}, {2, 3300, 0, 30, 50},                       // panel wells
+        {2, 3400, 0, 211, 46}, {2, 3405, 0, 211, 78}, {2, 3500, 0, 211, 46}, {2, 3505, 0, 211, 78},
+        {2, 3802, 0, 40, 130}, {5, 2148, 0, 44, 46}, {5, 2149, 0, 44, 132},
+    };
+    for (const Under& u : cases) {
+        FramedPicture* picture = Texture(u.picture);
+        picture->SelectCel(u.cel);
+        const std::uint8_t ground = Pixels(picture)[static_cast<std::size_t>(u.y) * picture->GetWidth() + u.x];
+        EXPECT_GT(std::abs(luminance(ink(u.font)) - luminance(ground)), 80.0)
+            << "font " << u.font << " on " << u.picture << " cel " << u.cel;
     }
 }

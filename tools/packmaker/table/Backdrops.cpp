@@ -81,7 +81,25 @@ TextureImage FeltTable(const FeltLook& look) {
     shadow.cy += 7;
     FillShape(image, 0, 0, kWidth, kHeight, [&](double x, double y) { return shadow.Radius(x, y) <= 1.0; }, look.shadow);
     FeltOval(image, Oval{}, look);
+    // The room's emblem printed faintly on the felt under the pot: a ring with the four suits.
+    const Oval ring{316, 235, 74, 48, 2.0};
+    for (int y = 180; y < 290; ++y)
+        for (int x = 236; x < 396; ++x)
+            if (std::abs(ring.Radius(x + 0.5, y + 0.5) - 1.0) < 0.025) image.Set(x, y, look.feltDark);
+    for (int suit = 0; suit < 4; ++suit) DrawSuit(image, suit, 316 + (suit - 1.5) * 26, 235, 16, look.feltDark);
     return image;
+}
+
+// A lamp over the middle of the table: every drawn pixel of the layer takes `light` inside an
+// oval of radii rx, ry scaled by `inner`, and dithers into `dark` over the next `soft` of it.
+void LightPool(TextureImage& layer, std::uint8_t dark, std::uint8_t light, double rx, double ry, double inner, double soft) {
+    for (int y = 0; y < layer.Height(); ++y)
+        for (int x = 0; x < layer.Width(); ++x) {
+            if (layer.AlphaAt(x, y) == 0) continue;
+            const double dx = (x - kWidth / 2) / rx, dy = (y - 238) / ry;
+            const double shade = std::clamp((std::sqrt(dx * dx + dy * dy) - inner) / soft, 0.0, 1.0);
+            layer.Set(x, y, DitherOn(x, y, shade) ? dark : light, layer.AlphaAt(x, y));
+        }
 }
 
 // The kitchen: a pine table on a tiled floor, a lamp's pool of light in the middle, a mug and
@@ -95,16 +113,13 @@ TextureImage Kitchen() {
     FillRoundRect(image, 8, 6, 624, 466, 60, seam, true);
     TextureImage top(kWidth, kHeight);
     FillRoundRect(top, 11, 9, 618, 460, 57, wood);
+    LightPool(top, wood, light, 300, 220, 0.35, 0.3);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             if (top.AlphaAt(x, y) == 0) continue;
-            const double dx = (x - 320) / 300.0, dy = (y - 238) / 220.0;
-            const double shade = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.35) / 0.3, 0.0, 1.0);
-            std::uint8_t colour = DitherOn(x, y, shade) ? wood : light;
             // Planks 58 pixels wide with a seam, and streaks of grain along them.
-            if ((y - 9) % 58 == 57) colour = seam;
-            else if (((x * 7 + (y / 3) * 131) % 97) < 9 && (y % 3) == 0) colour = grain;
-            top.Set(x, y, colour);
+            if ((y - 9) % 58 == 57) top.Set(x, y, seam);
+            else if (((x * 7 + (y / 3) * 131) % 97) < 9 && (y % 3) == 0) top.Set(x, y, grain);
         }
     Stamp(image, top, 0, 0);
     // A mug of coffee (seen from above: rim, coffee, handle) and a plate with cookies.
@@ -144,14 +159,11 @@ TextureImage Warehouse() {
     FillRoundRect(image, 34, 30, 572, 418, 22, hem);
     TextureImage blanket(kWidth, kHeight);
     FillRoundRect(blanket, 38, 34, 564, 410, 19, felt);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            if (blanket.AlphaAt(x, y) == 0) continue;
-            const double dx = (x - 320) / 280.0, dy = (y - 236) / 200.0;
-            const double shade = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.3) / 0.35, 0.0, 1.0);
-            blanket.Set(x, y, DitherOn(x, y, shade) ? felt : lit);
-        }
+    LightPool(blanket, felt, lit, 280, 200, 0.3, 0.35);
     Stamp(image, blanket, 0, 0);
+    // Hazard paint on the floor along the bottom, between the seats.
+    for (int y = 474; y < kHeight; ++y)
+        for (int x = 120; x < 520; ++x) image.Set(x, y, ((x + y) / 8) % 2 ? Cube(5, 5, 0) : Grey(1));
     // A patch sewn on near the edge.
     FillRect(image, 560, 300, 26, 20, Cube(2, 1, 0));
     for (int x = 560; x < 586; x += 3) image.Set(x, 300, Cube(4, 3, 2));
