@@ -11,6 +11,10 @@ PLATFORM_API BOOL ReadFile(HANDLE, void*, DWORD, DWORD* read, void*) {
     if (read) *read = 0;
     return FALSE;
 }
+PLATFORM_API BOOL WriteFile(HANDLE, const void*, DWORD, DWORD* written, void*) {
+    if (written) *written = 0;
+    return FALSE;
+}
 PLATFORM_API DWORD SetFilePointer(HANDLE, LONG, LONG*, DWORD) { return INVALID_SET_FILE_POINTER; }
 PLATFORM_API DWORD GetFileSize(HANDLE, DWORD*) { return INVALID_FILE_SIZE; }
 PLATFORM_API BOOL CloseHandle(HANDLE) { return TRUE; }
