@@ -1,6 +1,8 @@
 #include "platform/backend/InputScript.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,14 +20,33 @@ std::string Lower(std::string s) {
     return s;
 }
 
-bool ParseNumber(const std::string& s, long& out) {
+// A decimal number within [low, high]; false for anything else, however long (no wrapping).
+bool ParseNumber(const std::string& s, long long low, long long high, long long& out) {
     if (s.empty()) return false;
+    errno = 0;
     char* end = nullptr;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    if (*end) return false;
+    const long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end || errno == ERANGE || v < low || v > high) return false;
     out = v;
     return true;
 }
+
+// Coordinates far outside any screen are pinned to a range that the desktop arithmetic cannot
+// overflow; the desktop then keeps the pointer on the screen.
+constexpr long long kCoordinateLimit = 32767;
+bool ParseCoordinate(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end) return false;
+    v = std::clamp(v, -kCoordinateLimit - 1, kCoordinateLimit);
+    out = static_cast<int>(v);
+    return true;
+}
+
+// The latest "at": the clock since start stays well within 32 bits.
+constexpr long long kLatestStep = 2147483647;
 
 void Report(const std::string& what) {
     std::fprintf(stderr, "platform: input script: %s\n", what.c_str());
@@ -111,9 +132,9 @@ bool InputScript::Parse(std::string_view raw, bool& empty, Step& step, std::stri
     word = Lower(word);
     if (word == "at") {
         std::string t;
-        long ms = 0;
-        if (!(in >> t) || !ParseNumber(t, ms) || ms < 0) {
-            error = "\"at\" needs a time in milliseconds";
+        long long ms = 0;
+        if (!(in >> t) || !ParseNumber(t, 0, kLatestStep, ms)) {
+            error = "\"at\" needs a time in milliseconds (0-2147483647)";
             return false;
         }
         step.timed = true;
@@ -149,13 +170,10 @@ bool InputScript::Parse(std::string_view raw, bool& empty, Step& step, std::stri
 
     auto mouse = [&](Step::Kind kind) {
         step.kind = kind;
-        long x = 0, y = 0;
-        if (a.size() < 2 || !ParseNumber(a[0], x) || !ParseNumber(a[1], y)) {
+        if (a.size() < 2 || !ParseCoordinate(a[0], step.x) || !ParseCoordinate(a[1], step.y)) {
             error = "\"" + word + "\" needs x and y";
             return false;
         }
-        step.x = static_cast<int>(x);
-        step.y = static_cast<int>(y);
         for (std::size_t i = 2; i < a.size(); ++i) {
             const std::string m = Lower(a[i]);
             if (m == "right") step.button = 1;
@@ -184,7 +202,7 @@ bool InputScript::Parse(std::string_view raw, bool& empty, Step& step, std::stri
     }
     if (word == "command") {
         step.kind = Step::Command;
-        if (a.size() != 1 || !ParseNumber(a[0], step.number) || step.number < 0 || step.number > 0xFFFF) {
+        if (a.size() != 1 || !ParseNumber(a[0], 0, 0xFFFF, step.number)) {
             error = "\"command\" needs a command id (0-65535)";
             return false;
         }
@@ -232,8 +250,8 @@ bool InputScript::Parse(std::string_view raw, bool& empty, Step& step, std::stri
     if (word == "quit") {
         step.kind = Step::Quit;
         step.number = 0;
-        if (a.size() > 1 || (a.size() == 1 && !ParseNumber(a[0], step.number))) {
-            error = "\"quit\" takes at most an exit code";
+        if (a.size() > 1 || (a.size() == 1 && !ParseNumber(a[0], 0, 255, step.number))) {
+            error = "\"quit\" takes at most an exit code (0-255)";
             return false;
         }
         return true;

@@ -38,7 +38,7 @@ private:
         int button = 0;
         unsigned mods = 0;
         int vk = 0;
-        long number = 0;
+        long long number = 0;
         std::string text;
     };
 
