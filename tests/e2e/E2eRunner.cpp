@@ -4,6 +4,7 @@
 //   e2e_runner <case file> <bin folder> <scratch folder>
 //
 // The case file format is described in CMakeLists.txt beside this file.
+#include <cctype>
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -37,7 +38,12 @@ struct Case {
     std::vector<std::string> args;
     std::vector<std::pair<std::string, std::string>> files;         // current folder
     std::vector<std::pair<std::string, std::string>> programFiles;  // beside the program
-    std::vector<std::pair<char, std::string>> driveFiles;
+    struct DriveFile {
+        char letter;
+        std::string name;
+        bool copy;  // the installation's file, else an empty one
+    };
+    std::vector<DriveFile> driveFiles;
     std::vector<std::string> copies;  // files of the installation copied into the current folder
     std::vector<std::string> env;
     std::vector<std::string> input;
@@ -47,13 +53,20 @@ struct Case {
     int timeoutSeconds = 120;
 };
 
-// "\t" in a case file stands for a tab. "\n" stays as it is: the log writes line feeds that way.
+// "\t" in a case file stands for a tab, "\xHH" for any byte (binary files). "\n" stays as it is:
+// the log writes line feeds that way.
 std::string Unescape(const std::string& s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 't') {
             out += '\t';
             ++i;
+            continue;
+        }
+        if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] == 'x' && std::isxdigit(static_cast<unsigned char>(s[i + 2])) &&
+            std::isxdigit(static_cast<unsigned char>(s[i + 3]))) {
+            out += static_cast<char>(std::stoi(s.substr(i + 2, 2), nullptr, 16));
+            i += 3;
             continue;
         }
         out += s[i];
@@ -102,10 +115,10 @@ bool ReadCase(const std::string& path, Case& c) {
             (word == "file" ? c.files : c.programFiles).push_back({name, Unescape(content)});
         } else if (word == "copy") {
             c.copies.push_back(rest);
-        } else if (word == "drive") {
+        } else if (word == "drive" || word == "drive-copy") {
             auto [letter, name] = Split(rest);
             if (letter.size() != 1) return Fail(path + ":" + std::to_string(lineNo) + ": drive needs a letter");
-            c.driveFiles.push_back({letter[0], name});
+            c.driveFiles.push_back({letter[0], name, word == "drive-copy"});
         } else if (word == "expect") {
             c.checks.push_back({Check::kExpect, Unescape(rest), "", 0, lineNo});
         } else if (word == "absent") {
@@ -285,7 +298,12 @@ int main(int argc, char** argv) {
         ::unlink((programDir + "/" + name).c_str());
         WriteFile(programDir + "/" + name, content);
     }
-    for (const auto& [letter, name] : c.driveFiles) WriteFile(scratch + "/drives/" + letter + "/" + name, "");
+    for (const auto& f : c.driveFiles) {
+        if (!WriteFile(scratch + "/drives/" + f.letter + "/" + f.name, f.copy ? ReadAll(binDir + "/" + f.name) : "")) {
+            Fail("cannot write " + f.name + " on drive " + f.letter);
+            return 1;
+        }
+    }
     if (!c.input.empty()) {
         std::string script;
         for (const std::string& line : c.input) script += line + "\n";

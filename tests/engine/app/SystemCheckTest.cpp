@@ -60,6 +60,12 @@ struct FakeMachine : SystemProbe {
         boxes.push_back({text, caption, type});
         return answer;
     }
+    const char* packProblem = nullptr;
+    std::vector<std::string> packsRead;
+    const char* PackProblem(const char* path) override {
+        packsRead.push_back(path);
+        return packProblem;
+    }
 };
 
 class StartupChecks : public ::testing::Test {
