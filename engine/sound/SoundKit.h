@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/soundkit/SoundKitApi.h"
+#include "platform/soundkit.h"
 #include "platform/win32.h"
 
 // What the mixer reports when the library cannot be loaded.

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "engine/sound/SoundChannels.h"
-#include "platform/soundkit/SoundKitApi.h"
+#include "platform/soundkit.h"
 #include "platform/mmsystem.h"
 
 constexpr UINT kSoundEndMessage = 0xA000;

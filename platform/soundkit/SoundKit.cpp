@@ -7,7 +7,7 @@
 
 #include "platform/backend/audio/PcmVoice.h"
 #include "platform/mmsystem.h"
-#include "platform/soundkit/SoundKitApi.h"
+#include "platform/soundkit.h"
 #include "platform/win32.h"
 
 #define SOS_API extern "C" __attribute__((visibility("default")))

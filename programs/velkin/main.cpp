@@ -1,36 +1,9 @@
-// The client program: hands its description and menus to the engine, then runs WinMain.
-#include "client/app/ClientProgramInfo.h"
+// The client program: its set-up, then WinMain.
 #include "engine/app/WinMain.h"
-#include "engine/game/ProgramServices.h"
-#include "engine/graphics/GraphicsOptions.h"
-#include "engine/objects/ObjectRules.h"
-#include "engine/resource/ResourceOptions.h"
-#include "engine/rooms/EngineRooms.h"
-#include "engine/sound/SoundOptions.h"
-#include "programs/velkin/Menus.h"
-
-namespace {
-
-constexpr std::int32_t kSplashRoom = 9004;
-
-// The rooms built so far; the manager stands in with a plain client room for the others.
-Room* MakeVelkinRoom(std::int32_t number, std::int32_t) {
-    return number == kSplashRoom ? BuildClientSplashRoom() : nullptr;
-}
-
-}  // namespace
+#include "programs/velkin/VelkinSetUp.h"
 
 int main(int argc, char** argv) {
-    SetProgramInfo(VelkinProgramInfo());
-    SetResourceOptions(VelkinResourceOptions());
-    SetGraphicsOptions(VelkinGraphicsOptions());
-    SetObjectRules(ObjectRules::Client);
-    SoundProgramOptions sound;
-    sound.compressedSizeFromHeader = true;
-    sound.traceConversion = true;
-    SetSoundProgramOptions(sound);
-    RegisterVelkinMenus();
-    SetRoomFactory(MakeVelkinRoom);
+    SetUpVelkin();
     // The client passes its command line on to the network layer unread.
     return WinMainFromArguments(argc, argv);
 }

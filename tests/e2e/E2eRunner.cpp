@@ -1,10 +1,12 @@
 // Runs one end-to-end case: a built program, headless on the virtual clock, in a scratch folder of
 // its own, then checks its exit code, its platform log and the files it left.
 //
-//   e2e_runner <case file> <bin folder> <scratch folder>
+//   e2e_runner <case file> <bin folder> <test program folder> <scratch folder>
+//
+// The program is one of the installation (<bin folder>) or a test build (<test program folder>),
+// where the case's check programs are too.
 //
 // The case file format is described in CMakeLists.txt beside this file.
-#include <cctype>
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -48,25 +50,51 @@ struct Case {
     std::vector<std::string> env;
     std::vector<std::string> input;
     std::vector<Check> checks;
+    std::vector<std::string> checkPrograms;  // run with the scratch folder after the run
     bool anyExit = false;
     int exitCode = 0;
     int timeoutSeconds = 120;
 };
 
-// "\t" in a case file stands for a tab, "\xHH" for any byte (binary files). "\n" stays as it is:
-// the log writes line feeds that way.
+// Pairs of hex digits, blanks allowed between them.
+bool FromHex(const std::string& hex, std::string& out) {
+    auto digit = [](char ch) {
+        if (ch >= '0' && ch <= '9') return ch - '0';
+        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+        return -1;
+    };
+    out.clear();
+    int high = -1;
+    for (char ch : hex) {
+        if (ch == ' ') continue;
+        const int d = digit(ch);
+        if (d < 0) return false;
+        if (high < 0) {
+            high = d;
+        } else {
+            out += static_cast<char>(high * 16 + d);
+            high = -1;
+        }
+    }
+    return high < 0 && !out.empty();
+}
+
+// Files the program writes beside itself are the case's own, never links into the build.
+bool KeptOutOfInstall(const std::string& name) {
+    std::string lower;
+    for (char ch : name) lower += static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    if (lower == "poker.ini") return true;
+    return lower.size() > 4 && lower.compare(lower.size() - 4, 3, ".kp") == 0;
+}
+
+// "\t" in a case file stands for a tab. "\n" stays as it is: the log writes line feeds that way.
 std::string Unescape(const std::string& s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 't') {
             out += '\t';
             ++i;
-            continue;
-        }
-        if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] == 'x' && std::isxdigit(static_cast<unsigned char>(s[i + 2])) &&
-            std::isxdigit(static_cast<unsigned char>(s[i + 3]))) {
-            out += static_cast<char>(std::stoi(s.substr(i + 2, 2), nullptr, 16));
-            i += 3;
             continue;
         }
         out += s[i];
@@ -113,6 +141,13 @@ bool ReadCase(const std::string& path, Case& c) {
         } else if (word == "file" || word == "progfile") {
             auto [name, content] = Split(rest);
             (word == "file" ? c.files : c.programFiles).push_back({name, Unescape(content)});
+        } else if (word == "progfile-hex" || word == "file-hex" || word == "file-hex-contains") {
+            auto [name, hex] = Split(rest);
+            std::string bytes;
+            if (!FromHex(hex, bytes)) return Fail(path + ":" + std::to_string(lineNo) + ": bad hex");
+            if (word == "progfile-hex") c.programFiles.push_back({name, bytes});
+            else if (word == "file-hex") c.files.push_back({name, bytes});
+            else c.checks.push_back({Check::kFileContains, bytes, name, 0, lineNo});
         } else if (word == "copy") {
             c.copies.push_back(rest);
         } else if (word == "drive" || word == "drive-copy") {
@@ -126,6 +161,8 @@ bool ReadCase(const std::string& path, Case& c) {
         } else if (word == "count") {
             auto [n, text] = Split(rest);
             c.checks.push_back({Check::kCount, Unescape(text), "", std::atoi(n.c_str()), lineNo});
+        } else if (word == "check") {
+            c.checkPrograms.push_back(rest);
         } else if (word == "file-contains" || word == "file-lacks") {
             auto [name, text] = Split(rest);
             c.checks.push_back({word == "file-contains" ? Check::kFileContains : Check::kFileAbsent, Unescape(text), name, 0, lineNo});
@@ -189,10 +226,20 @@ std::string ReadAll(const std::string& path) {
     return s.str();
 }
 
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
 // The program folder: a copy of the program (so that the files it keeps beside itself are the
-// case's own) and links to everything else of the installation.
-bool Install(const std::string& binDir, const std::string& programDir, const std::string& program) {
+// case's own) and links to everything else of the installation. A test build is copied in from
+// the test program folder.
+bool Install(const std::string& binDir, const std::string& testDir, const std::string& programDir, const std::string& program) {
     if (!MakeDirs(programDir)) return Fail("cannot make " + programDir);
+    if (!Exists(binDir + "/" + program)) {
+        if (!Exists(testDir + "/" + program)) return Fail("no program " + program + " in " + binDir + " or " + testDir);
+        if (!CopyFile(testDir + "/" + program, programDir + "/" + program)) return Fail("cannot copy " + program);
+    }
     DIR* dir = ::opendir(binDir.c_str());
     if (!dir) return Fail("cannot read " + binDir);
     bool ok = true;
@@ -201,6 +248,7 @@ bool Install(const std::string& binDir, const std::string& programDir, const std
         if (name == "." || name == "..") continue;
         const std::string from = binDir + "/" + name;
         const std::string to = programDir + "/" + name;
+        if (KeptOutOfInstall(name)) continue;
         if (name == program) ok = CopyFile(from, to) && ok;
         else if (::symlink(from.c_str(), to.c_str()) != 0) ok = false;
     }
@@ -269,14 +317,15 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <case file> <bin folder> <scratch folder>\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s <case file> <bin folder> <test program folder> <scratch folder>\n", argv[0]);
         return 2;
     }
     Case c;
     if (!ReadCase(argv[1], c)) return 1;
     const std::string binDir = argv[2];
-    const std::string scratch = argv[3];
+    const std::string testDir = argv[3];
+    const std::string scratch = argv[4];
     const std::string programDir = scratch + "/bin";
     const std::string runDir = scratch + "/run";
 
@@ -285,7 +334,7 @@ int main(int argc, char** argv) {
         Fail("cannot make " + runDir);
         return 1;
     }
-    if (!Install(binDir, programDir, c.program)) return 1;
+    if (!Install(binDir, testDir, programDir, c.program)) return 1;
     for (char d = 'a'; d <= 'z'; ++d) MakeDirs(scratch + "/drives/" + d);
     for (const auto& [name, content] : c.files) WriteFile(runDir + "/" + name, content);
     for (const std::string& name : c.copies) {
@@ -349,6 +398,14 @@ int main(int argc, char** argv) {
                 ok = Fail(where + check.file + (has ? " holds '" : " lacks '") + check.text + "'");
             break;
         }
+        }
+    }
+    // The check programs look at what the run left (screenshots, the log) once the log holds.
+    if (ok) {
+        for (const std::string& check : c.checkPrograms) {
+            const std::string command = "'" + testDir + "/" + check + "' '" + scratch + "'";
+            std::fflush(stdout);
+            if (std::system(command.c_str()) != 0) ok = Fail("check " + check + " failed");
         }
     }
     if (!ok) {

@@ -10,3 +10,4 @@ zarn_fuzz_target(wave wave tests/fuzz/fuzz_wave.cpp engine/sound/WaveFormat.cpp 
 zarn_fuzz_target(cmp cmp tests/fuzz/fuzz_cmp.cpp engine/sound/CompressedFormat.cpp engine/sound/AdpcmCodec.cpp)
 zarn_fuzz_target(sync sync tests/fuzz/fuzz_sync.cpp engine/sound/SyncPhrases.cpp)
 zarn_fuzz_target(font font tests/fuzz/fuzz_font.cpp engine/text/FontTable.cpp)
+zarn_fuzz_target(record record tests/fuzz/fuzz_record.cpp screens/records/PlayerRecord.cpp)

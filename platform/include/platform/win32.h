@@ -634,6 +634,12 @@ PLATFORM_API DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh
 PLATFORM_API DWORD GetFileSize(HANDLE file, DWORD* high);
 PLATFORM_API BOOL CloseHandle(HANDLE h);
 PLATFORM_API BOOL DeleteFileA(LPCSTR name);
+// Writes what the file holds through to the disk.
+PLATFORM_API BOOL FlushFileBuffers(HANDLE file);
+#define MOVEFILE_REPLACE_EXISTING 0x00000001u
+// Renames a file; with MOVEFILE_REPLACE_EXISTING over an existing one in one step (a reader sees
+// the old file or the new one, never neither).
+PLATFORM_API BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags);
 PLATFORM_API BOOL CreateDirectoryA(LPCSTR name, void* security);
 PLATFORM_API BOOL RemoveDirectoryA(LPCSTR name);
 PLATFORM_API DWORD GetFileAttributesA(LPCSTR name);
@@ -646,6 +652,7 @@ struct WIN32_FIND_DATA {
     DWORD nFileSizeHigh;
     DWORD nFileSizeLow;
     char cFileName[MAX_PATH];
+    char cAlternateFileName[14];  // the 8.3 short name; always empty (the disks here keep none)
 };
 PLATFORM_API HANDLE FindFirstFileA(LPCSTR pattern, WIN32_FIND_DATA* data);
 PLATFORM_API BOOL FindNextFileA(HANDLE find, WIN32_FIND_DATA* data);

@@ -201,6 +201,43 @@ PLATFORM_API BOOL DeleteFileA(LPCSTR name) {
     return TRUE;
 }
 
+PLATFORM_API BOOL FlushFileBuffers(HANDLE file) {
+    auto f = platform::FindKernelObjectOf<FileObject>(file);
+    if (!f) {
+        platform::SetError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (::fsync(f->Fd()) != 0) return platform::FailFromErrno();
+    return TRUE;
+}
+
+PLATFORM_API BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
+    std::string source = platform::MappedOrFail(from);
+    if (source.empty()) return FALSE;
+    std::string target = platform::MappedOrFail(to);
+    if (target.empty()) return FALSE;
+    struct stat st;
+    if (::lstat(source.c_str(), &st) != 0) return platform::FailFromErrno(source.c_str());
+    if (S_ISDIR(st.st_mode)) {
+        platform::SetError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    struct stat existing;
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode)) {
+            platform::SetError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        }
+        if (!(flags & MOVEFILE_REPLACE_EXISTING)) {
+            platform::SetError(ERROR_ALREADY_EXISTS);
+            return FALSE;
+        }
+    }
+    if (::rename(source.c_str(), target.c_str()) != 0) return platform::FailFromErrno(target.c_str());
+    platform::SetError(ERROR_SUCCESS);
+    return TRUE;
+}
+
 PLATFORM_API BOOL CreateDirectoryA(LPCSTR name, void*) {
     std::string host = platform::MappedOrFail(name);
     if (host.empty()) return FALSE;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/app/ProgramInfo.h"
 #include "engine/app/WinMain.h"
 #include "engine/core/InputEvent.h"
 #include "engine/game/GameManager.h"
@@ -13,9 +12,8 @@
 #include "engine/rooms/EngineRooms.h"
 #include "engine/objects/ScreenObject.h"
 #include "engine/panel/ModalDialog.h"
-#include "engine/resource/ResourceOptions.h"
 #include "engine/script/Script.h"
-#include "programs/zarn/Menus.h"
+#include "programs/zarn/ZarnSetUp.h"
 #include "tests/e2e/E2eProgramSupport.h"
 #include "tools/packmaker/lib/ImageFormats.h"
 #include "tools/packmaker/lib/Raster.h"
@@ -114,10 +112,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "loop_dialog: cannot prepare the packs\n");
         return 3;
     }
-    SetProgramInfo(ZarnProgramInfo());
-    SetResourceOptions(ZarnResourceOptions());
-    RegisterZarnMenus();
+    SetUpZarn();
     SetRoomFactory(MakeRoom);
     SetMenuCommandHandler(OnCommand);
-    return WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL);
+    return WinMainFromArguments(argc, argv);
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/app/ProgramInfo.h"
 #include "engine/app/WinMain.h"
 #include "engine/buttons/CommandButton.h"
 #include "engine/game/GameManager.h"
@@ -14,10 +13,9 @@
 #include "engine/game/Room.h"
 #include "engine/rooms/EngineRooms.h"
 #include "engine/objects/AnimatedView.h"
-#include "engine/resource/ResourceOptions.h"
 #include "engine/script/Script.h"
 #include "engine/text/TextEntryField.h"
-#include "programs/zarn/Menus.h"
+#include "programs/zarn/ZarnSetUp.h"
 #include "tests/e2e/E2eProgramSupport.h"
 
 namespace {
@@ -92,10 +90,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "objects_panel: cannot copy the sample pack\n");
         return 3;
     }
-    SetProgramInfo(ZarnProgramInfo());
-    SetResourceOptions(ZarnResourceOptions());
-    RegisterZarnMenus();
+    SetUpZarn();
     SetRoomFactory(MakeRoom);
     SetMenuCommandHandler(OnCommand);
-    return WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL);
+    return WinMainFromArguments(argc, argv);
 }

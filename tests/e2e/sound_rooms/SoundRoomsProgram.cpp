@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/app/ProgramInfo.h"
 #include "engine/app/WinMain.h"
 #include "engine/game/GameManager.h"
 #include "engine/game/ProgramServices.h"
-#include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
 #include "platform/mmsystem.h"
-#include "programs/zarn/Menus.h"
+#include "programs/zarn/ZarnSetUp.h"
 #include "tests/e2e/E2eProgramSupport.h"
 #include "tools/packmaker/sound/IntroMovie.h"
 #include "tools/packmaker/sound/SoundContent.h"
@@ -79,12 +77,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sound_rooms: cannot prepare the pack and the movie\n");
         return 3;
     }
-    SetProgramInfo(ZarnProgramInfo());
-    SetResourceOptions(ZarnResourceOptions());
-    RegisterZarnMenus();
+    SetUpZarn();
     SetRoomFactory(MakeRoom);
     SetMenuCommandHandler(OnCommand);
-    const int code = WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL);
+    const int code = WinMainFromArguments(argc, argv);
     char text[64];
     std::snprintf(text, sizeof text, "exit screen\t%u s", static_cast<unsigned>((timeGetTime() - g_exitRoomAt) / 1000));
     PlatformLogEvent("probe", text);

@@ -247,17 +247,20 @@ TEST_F(GameManagerTest, TheQuitQuestionAnsweredNoStaysAndYesLeadsToTheExitRoomWh
     const std::int32_t room = manager.GetRoomNumber();
     const std::size_t mark = looptest::LogMark();
     app_.RequestQuit();
-    manager.ConfirmQuit(false);  // No
+    PlatformInjectInput("answer no");
+    manager.ConfirmQuit(false);
     EXPECT_FALSE(app_.QuitRequested());
     EXPECT_EQ(manager.GetPendingRoom(), -1);
     EXPECT_EQ(manager.GetRoomNumber(), room);
     EXPECT_FALSE(manager.IsQuitting());
 
-    manager.ConfirmQuit(false);  // Yes
+    PlatformInjectInput("answer yes");
+    manager.ConfirmQuit(false);
     EXPECT_EQ(manager.GetPendingRoom(), 9004);
     EXPECT_FALSE(manager.IsQuitting());
     manager.SwitchRoom();
-    manager.ConfirmQuit(false);  // Yes, in the exit room
+    PlatformInjectInput("answer yes");
+    manager.ConfirmQuit(false);  // in the exit room
     EXPECT_TRUE(manager.IsQuitting());
     // Once quitting, nothing more is asked.
     manager.ConfirmQuit(false);

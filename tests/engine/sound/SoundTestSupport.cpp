@@ -15,10 +15,8 @@
 #include "tools/packmaker/lib/PackWriter.h"
 
 namespace {
-// These programs run headless on the virtual clock, with the sound kit from the build.
+// These programs load the sound kit from the build.
 const int kEnvironment = [] {
-    setenv("PLATFORM_CLOCK", "virtual", 1);
-    setenv("PLATFORM_VIDEO", "headless", 1);
     setenv("PLATFORM_LIBRARY_DIR", ZARN_BIN_DIR, 0);
     return 0;
 }();
@@ -26,49 +24,10 @@ const int kEnvironment = [] {
 
 namespace soundtest {
 
-void Put16(Bytes& b, std::uint32_t v) {
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(Bytes& b, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-Bytes Wave(std::uint16_t channels, std::uint32_t rate, std::uint16_t blockAlign, std::uint16_t bits, const Bytes& data) {
-    Bytes b = {'R', 'I', 'F', 'F'};
-    Put32(b, static_cast<std::uint32_t>(4 + 8 + 16 + 8 + data.size() + (data.size() & 1)));
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(b, 16);
-    Put16(b, 1);
-    Put16(b, channels);
-    Put32(b, rate);
-    Put32(b, rate * blockAlign);
-    Put16(b, blockAlign);
-    Put16(b, bits);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    Put32(b, static_cast<std::uint32_t>(data.size()));
-    b.insert(b.end(), data.begin(), data.end());
-    if (data.size() & 1) b.push_back(0);
-    return b;
-}
-
 Bytes ToneWave(std::uint32_t frames, std::uint32_t rate) {
-    Bytes data;
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        Put16(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.05))));
-    }
-    return Wave(1, rate, 2, 16, data);
-}
-
-Bytes Compressed(const Bytes& adpcm, std::uint32_t statedLength, std::uint32_t statedOutput) {
-    Bytes b;
-    Put32(b, 0);
-    Put32(b, statedLength);
-    Put32(b, statedOutput);
-    b.resize(32, 0);
-    b.insert(b.end(), adpcm.begin(), adpcm.end());
-    return b;
+    packmaker::Pcm samples(frames);
+    for (std::uint32_t i = 0; i < frames; ++i) samples[i] = static_cast<std::int16_t>(8000 * std::sin(i * 0.05));
+    return packmaker::EncodeWave(samples, rate);
 }
 
 namespace {

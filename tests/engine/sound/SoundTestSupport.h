@@ -9,22 +9,26 @@
 
 #include "engine/game/GameManager.h"
 #include "engine/settings/SettingsStore.h"
+#include "tools/packmaker/lib/SoundFormats.h"
 
 class ResourceLibrary;
 
 namespace soundtest {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put16(Bytes& b, std::uint32_t v);
-void Put32(Bytes& b, std::uint32_t v);
+using Bytes = packmaker::Bytes;
+using packmaker::Put16;
+using packmaker::Put32;
 
 // A RIFF WAVE file: the fmt fields as given, then `data` as the data chunk.
-Bytes Wave(std::uint16_t channels, std::uint32_t rate, std::uint16_t blockAlign, std::uint16_t bits, const Bytes& data);
+inline Bytes Wave(std::uint16_t channels, std::uint32_t rate, std::uint16_t blockAlign, std::uint16_t bits, const Bytes& data) {
+    return packmaker::WaveFile(channels, rate, blockAlign, bits, data);
+}
 // `frames` frames of a 16-bit mono tone at the rate.
 Bytes ToneWave(std::uint32_t frames, std::uint32_t rate);
 // A "CMP " resource: the header and the ADPCM bytes.
-Bytes Compressed(const Bytes& adpcm, std::uint32_t statedLength, std::uint32_t statedOutput);
+inline Bytes Compressed(const Bytes& adpcm, std::uint32_t statedLength, std::uint32_t statedOutput) {
+    return packmaker::CompressedSound(adpcm, statedLength, statedOutput);
+}
 
 // A pack in memory ("WAVE", "CMP " and "SYNC" resources by tag and id), added to a library that
 // holds nothing else. The library is deleted by the caller.

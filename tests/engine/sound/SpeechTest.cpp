@@ -21,26 +21,7 @@ using namespace soundtest;
 std::string g_trace;
 void CollectTrace(const char* text) { g_trace += text; }
 
-struct Step {
-    std::uint16_t cel, ticks;
-};
-Bytes Phrase(std::uint16_t sound, std::uint16_t rest, std::initializer_list<Step> steps) {
-    Bytes b;
-    Put16(b, sound);
-    Put16(b, rest);
-    Put16(b, static_cast<std::uint32_t>(steps.size()));
-    for (const Step& s : steps) {
-        Put16(b, s.cel);
-        Put16(b, s.ticks);
-    }
-    return b;
-}
-Bytes Sync(std::initializer_list<Bytes> phrases) {
-    Bytes b;
-    Put16(b, static_cast<std::uint32_t>(phrases.size()));
-    for (const Bytes& p : phrases) b.insert(b.end(), p.begin(), p.end());
-    return b;
-}
+using packmaker::EncodeSync;
 
 class WokenScript : public Script {
 public:
@@ -58,13 +39,13 @@ protected:
         SetDebugTraceSink(CollectTrace);
         settings_.PutInt("UseWaveOut", 1);
         SetSoundSettingsStore(&settings_);
-        Bytes truncated = Sync({Phrase(1001, 0, {{1, 1}})});
+        Bytes truncated = EncodeSync({{1001, 0, {{1, 1}}}});
         truncated.resize(truncated.size() - 2);
         library_ = LibraryWith({
             {"WAVE", 1001, ToneWave(22050, 22050)},
-            {"SYNC", 1, Sync({Phrase(1001, 9, {{3, 5}, {7, 2}}), Phrase(0xFFFF, 0xFFFF, {{4, 3}})})},
-            {"SYNC", 2, Sync({Phrase(0xFFFF, 1, {{10, 1}}), Phrase(0xFFFF, 1, {{11, 1}}), Phrase(0xFFFF, 1, {{12, 1}})})},
-            {"SYNC", 3, Sync({Phrase(500, 0, {{2, 2}})})},
+            {"SYNC", 1, EncodeSync({{1001, 9, {{3, 5}, {7, 2}}}, {0xFFFF, 0xFFFF, {{4, 3}}}})},
+            {"SYNC", 2, EncodeSync({{0xFFFF, 1, {{10, 1}}}, {0xFFFF, 1, {{11, 1}}}, {0xFFFF, 1, {{12, 1}}}})},
+            {"SYNC", 3, EncodeSync({{500, 0, {{2, 2}}}})},
             {"SYNC", 4, truncated},
         });
         SetDefaultResourceLibrary(library_);

@@ -22,7 +22,11 @@ constexpr std::uint32_t kRate = 22050;
 // Runs one test of this program in a process of its own, with its own capture file.
 int RunChild(const std::string& test, const std::string& capture, const std::string& log) {
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    // The child's own capture and log replace the ones this process has.
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("PLATFORM_AUDIO_CAPTURE=", 0) != 0 && entry.rfind("PLATFORM_LOG=", 0) != 0) env.push_back(entry);
+    }
     env.push_back("PLATFORM_AUDIO_CAPTURE=" + capture);
     env.push_back("PLATFORM_LOG=" + log);
     env.push_back("ZARN_AUDIO_CHILD=1");

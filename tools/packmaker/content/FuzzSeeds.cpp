@@ -1,5 +1,7 @@
 // Seed inputs for the parser fuzzers: small but complete examples of each format.
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <filesystem>
 
 #include "tools/packmaker/content/Content.h"
@@ -63,6 +65,19 @@ bool WriteFuzzSeeds(const std::string& folder) {
     framed.insert(framed.end(), symbols.begin(), symbols.end());
     framed.insert(framed.end(), pal.begin(), pal.end());
     ok &= Write(root / "symbols" / "standard.bin", framed);
+    // Player record files: a profile and a hall-of-fame entry, 58 bytes each.
+    for (const char* tag : {"KPKA", "KPKR"}) {
+        Bytes record(58, 0);
+        std::memcpy(record.data(), tag, 4);
+        std::memcpy(record.data() + 4, "Alice", 5);
+        const std::uint32_t values[] = {1, 150000, 850000, 0, 50000, 0, 199716325, 1000};
+        for (std::size_t i = 0; i < 8; ++i)
+            for (int b = 0; b < 4; ++b) record[14 + 4 * i + b] = static_cast<std::uint8_t>(values[i] >> (8 * b));
+        record[46] = 1;
+        record[48] = 4;
+        record[50] = 2;
+        ok &= Write(root / "record" / (std::string(tag) + ".kpk"), record);
+    }
     ok &= WriteSoundFuzzSeeds(folder);
     ok &= WriteFontFuzzSeeds(folder);
     return ok;

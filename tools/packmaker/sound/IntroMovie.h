@@ -9,8 +9,6 @@
 
 namespace packmaker {
 
-// An AVI file of the frames (all of one size) at the given rate.
-Bytes EncodeAvi(const std::vector<IndexImage>& frames, const Colours& colours, int framesPerSecond);
 // Three seconds at 15 frames a second, 320 x 240: suits falling onto a felt, then the title.
 std::vector<IndexImage> IntroMovieFrames();
 // Writes the movie to a host path; false on failure.

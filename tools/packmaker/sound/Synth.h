@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/packmaker/sound/SoundFormats.h"
+#include "tools/packmaker/lib/SoundFormats.h"
 
 namespace packmaker::synth {
 

@@ -1,4 +1,4 @@
-#include "tools/packmaker/sound/SoundFormats.h"
+#include "tools/packmaker/lib/SoundFormats.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,44 +26,64 @@ bool WriteBytes(const std::string& path, const Bytes& bytes) {
     return std::fclose(file) == 0 && ok;
 }
 
+Bytes RiffChunk(const char* id, const Bytes& body) {
+    Bytes b(id, id + 4);
+    Put32(b, static_cast<std::uint32_t>(body.size()));
+    b.insert(b.end(), body.begin(), body.end());
+    if (body.size() & 1) b.push_back(0);
+    return b;
+}
+
+Bytes RiffList(const char* type, const Bytes& body) {
+    Bytes inner(type, type + 4);
+    inner.insert(inner.end(), body.begin(), body.end());
+    return RiffChunk("LIST", inner);
+}
+
+Bytes WaveFile(std::uint16_t channels, std::uint32_t rate, std::uint16_t blockAlign, std::uint16_t bits, const Bytes& data) {
+    Bytes fmt;
+    Put16(fmt, 1);  // PCM
+    Put16(fmt, channels);
+    Put32(fmt, rate);
+    Put32(fmt, rate * blockAlign);
+    Put16(fmt, blockAlign);
+    Put16(fmt, bits);
+    Bytes body = {'W', 'A', 'V', 'E'};
+    const Bytes fmtChunk = RiffChunk("fmt ", fmt);
+    const Bytes dataChunk = RiffChunk("data", data);
+    body.insert(body.end(), fmtChunk.begin(), fmtChunk.end());
+    body.insert(body.end(), dataChunk.begin(), dataChunk.end());
+    return RiffChunk("RIFF", body);
+}
+
 Bytes EncodeWave(const Pcm& samples, std::uint32_t rate, std::uint16_t channels, std::uint16_t bits) {
     Bytes data;
     for (std::int16_t s : samples) {
         if (bits == 8) data.push_back(static_cast<std::uint8_t>((static_cast<std::uint16_t>(s) >> 8) + 128));
         else Put16(data, static_cast<std::uint16_t>(s));
     }
-    const auto align = static_cast<std::uint16_t>(channels * bits / 8);
-    Bytes b = {'R', 'I', 'F', 'F'};
-    Put32(b, static_cast<std::uint32_t>(4 + 8 + 16 + 8 + data.size() + (data.size() & 1)));
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(b, 16);
-    Put16(b, 1);  // PCM
-    Put16(b, channels);
-    Put32(b, rate);
-    Put32(b, rate * align);
-    Put16(b, align);
-    Put16(b, bits);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    Put32(b, static_cast<std::uint32_t>(data.size()));
-    b.insert(b.end(), data.begin(), data.end());
-    if (data.size() & 1) b.push_back(0);
+    return WaveFile(channels, rate, static_cast<std::uint16_t>(channels * bits / 8), bits, data);
+}
+
+Bytes CompressedSound(const Bytes& adpcm, std::uint32_t statedLength, std::uint32_t statedOutput) {
+    Bytes b;
+    Put32(b, 0);
+    Put32(b, statedLength);
+    Put32(b, statedOutput);
+    b.resize(32, 0);
+    b.insert(b.end(), adpcm.begin(), adpcm.end());
     return b;
 }
 
 Bytes EncodeCompressed(const Pcm& samples) {
     const auto length = static_cast<std::uint32_t>((samples.size() + 1) / 2);
-    Bytes b;
-    Put32(b, 0);
-    Put32(b, length);
-    Put32(b, 4 * length);  // the decoded 16-bit size
-    b.resize(32, 0);
-    b.resize(32 + length, 0);
+    Bytes adpcm(length, 0);
     AdpcmCodec codec;
     AdpcmCodec::Init(codec, 16);
-    codec.output = b.data() + 32;
+    codec.output = adpcm.data();
     codec.outputSize = length;
     AdpcmCodec::Encode(codec, samples.data(), static_cast<std::uint32_t>(samples.size()));
-    return b;
+    return CompressedSound(adpcm, length, 4 * length);  // the decoded 16-bit size
 }
 
 Bytes EncodeSync(const std::vector<SyncPhraseSpec>& phrases) {

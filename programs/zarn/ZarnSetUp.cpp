@@ -1,0 +1,29 @@
+#include "programs/zarn/ZarnSetUp.h"
+
+#include "engine/app/ProgramInfo.h"
+#include "engine/game/GameManager.h"
+#include "engine/game/ProgramServices.h"
+#include "engine/resource/ResourceOptions.h"
+#include "engine/rooms/EngineRooms.h"
+#include "programs/zarn/Menus.h"
+#include "screens/records/RosterAccess.h"
+#include "screens/roster/PlayerScreensRoom.h"
+
+namespace {
+
+// The rooms built so far; until the card table exists its player screens stand in for it.
+Room* MakeZarnRoom(std::int32_t number, std::int32_t) {
+    if (Room* room = BuildEngineRoom(number)) return room;
+    if (number == kRoomNetworkWaiting) return nullptr;
+    return new PlayerScreensRoom;
+}
+
+}  // namespace
+
+void SetUpZarn() {
+    SetProgramInfo(ZarnProgramInfo());
+    SetResourceOptions(ZarnResourceOptions());
+    RegisterZarnMenus();
+    SetRoomFactory(MakeZarnRoom);
+    SetPlayerRosterFactory(MakeProgramRoster);
+}
