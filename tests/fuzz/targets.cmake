@@ -11,3 +11,8 @@ zarn_fuzz_target(cmp cmp tests/fuzz/fuzz_cmp.cpp engine/sound/CompressedFormat.c
 zarn_fuzz_target(sync sync tests/fuzz/fuzz_sync.cpp engine/sound/SyncPhrases.cpp)
 zarn_fuzz_target(font font tests/fuzz/fuzz_font.cpp engine/text/FontTable.cpp)
 zarn_fuzz_target(record record tests/fuzz/fuzz_record.cpp screens/records/PlayerRecord.cpp)
+zarn_fuzz_target(packfile pack tests/fuzz/fuzz_packfile.cpp engine/resource/PackStream.cpp engine/resource/ResourceArchive.cpp engine/resource/SymbolTable.cpp engine/resource/ResourceType.cpp)
+zarn_fuzz_target(cw cw tests/fuzz/fuzz_cw.cpp engine/objects/Placement.cpp)
+zarn_fuzz_target(avi avi tests/fuzz/fuzz_avi.cpp platform/src/mm/AviFile.cpp platform/src/mm/Mmio.cpp)
+zarn_fuzz_target(ini ini tests/fuzz/fuzz_ini.cpp platform/src/kernel/ProfileFile.cpp platform/src/kernel/NameMatch.cpp)
+zarn_fuzz_target(script script tests/fuzz/fuzz_script.cpp platform/backend/ScriptParser.cpp platform/src/user/KeyMap.cpp)

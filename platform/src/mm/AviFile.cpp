@@ -116,6 +116,11 @@ bool ReadAviMovie(const std::string& hostPath, AviMovie& movie, bool* missing) {
         return false;
     }
     movie.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ParseAviMovie(movie);
+}
+
+bool ParseAviMovie(AviMovie& movie) {
+    movie.frames.clear();
     Riff file(movie.bytes);
     HMMIO h = file.h_;
     if (!h) return false;

@@ -80,6 +80,7 @@ bool WriteFuzzSeeds(const std::string& folder) {
     }
     ok &= WriteSoundFuzzSeeds(folder);
     ok &= WriteFontFuzzSeeds(folder);
+    ok &= WriteReaderFuzzSeeds(folder);
     return ok;
 }
 
