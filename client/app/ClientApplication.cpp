@@ -1,7 +1,5 @@
 #include "client/app/ClientApplication.h"
 
-#include <ctime>
-
 #include "client/app/ClientDebugLog.h"
 #include "client/game/ClientGameManager.h"
 #include "client/window/ClientMainWindow.h"
@@ -13,7 +11,7 @@
 
 ClientApplication::ClientApplication() : PokerApplication(false) {
     generator_ = new RandomGenerator;
-    if (generator_) generator_->Seed(static_cast<std::int32_t>(std::time(nullptr)));
+    if (generator_) generator_->Seed(static_cast<std::int32_t>(PlatformTime()));
     if (settings_) {
         g_use24BitColor = settings_->GetInt("Use24BitColor", 1) != 0;
         // The resource libraries copy and list what they load as these say.

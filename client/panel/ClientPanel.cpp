@@ -5,6 +5,7 @@
 #include "engine/game/Room.h"
 #include "engine/objects/ScreenObject.h"
 #include "engine/panel/MouseCursor.h"
+#include "engine/window/ChildWindow.h"
 
 ClientPanel::ClientPanel(MainWindow* window, bool modal)
     : Panel(window ? window : MakeOwnWindow<ClientChildWindow>(), modal, window == nullptr) {}

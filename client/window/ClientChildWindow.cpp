@@ -1,6 +1,7 @@
 #include "client/window/ClientChildWindow.h"
 
 #include "engine/panel/Panel.h"
+#include "engine/window/ChildWindow.h"
 
 void ClientChildWindow::Invalidate(const RECT& rect) { InvalidateClientWindow(*this, dirty_, dirtyState_, rect); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/window/ClientDisplay.h"
+#include "engine/window/ChildWindow.h"
 #include "engine/window/MainWindow.h"
 
 class ClientChildWindow : public ChildWindow {

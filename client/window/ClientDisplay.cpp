@@ -8,6 +8,7 @@
 #include "engine/game/Room.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/panel/Panel.h"
+#include "engine/window/DirtyRects.h"
 #include "engine/window/MainWindow.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "engine/core/ObjectList.h"
 #include "platform/win32.h"
+#include "engine/window/DirtyRects.h"
 
 class MainWindow;
 

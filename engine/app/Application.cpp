@@ -1,7 +1,5 @@
 #include "engine/app/Application.h"
 
-#include <ctime>
-
 #include "engine/app/EngineGlobals.h"
 #include "engine/app/ProgramPath.h"
 #include "engine/app/ProgramInfo.h"
@@ -9,6 +7,7 @@
 #include "engine/core/PointerArray.h"
 #include "engine/core/PurgeCache.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/resource/ResourceLibrary.h"
 #include "engine/settings/GameClock.h"
 #include "engine/settings/IniSettingsStore.h"
@@ -30,7 +29,7 @@ Application::Application(bool makePool) {
     const ProgramInfo& program = Program();
     if (makePool) {
         pool_ = new RandomPool;
-        if (pool_) pool_->Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+        if (pool_) pool_->Seed(PlatformTime());
     }
     g_gameManager = nullptr;
     libraries_ = new PointerArray;

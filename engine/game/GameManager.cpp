@@ -8,6 +8,7 @@
 #include "engine/core/InputEvent.h"
 #include "engine/core/PurgeCache.h"
 #include "engine/game/NetworkSession.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/game/Room.h"
 #include "engine/objects/ScreenObject.h"
 #include "engine/script/Script.h"

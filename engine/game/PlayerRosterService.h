@@ -1,4 +1,4 @@
-// The calls the main program's game manager makes on the player roster it holds. The roster of
+// The calls the main program's game manager and the table make on the player roster it holds. The roster of
 // the table screens implements them; its other operations are reached through that class.
 #pragma once
 
@@ -19,4 +19,9 @@ public:
     virtual std::int32_t SaveWithSavedGame(std::int16_t player, EngineObject* savedTable) = 0;
     // 0 normal, 1 broke the bank, 2 lost it all.
     virtual std::int32_t CheckHallStatus(std::int16_t player) = 0;
+    // The player's cash in cents; 0 for an index outside 0-19 or an unused profile.
+    virtual std::int32_t GetCash(std::int16_t player) const = 0;
+    // Stores the cash of a used profile; a category 0 tournament, 1 casino, 2 home game also
+    // counts the change in those winnings (-1 none). Nothing when unchanged or out of range.
+    virtual void SetCash(std::int16_t player, std::int32_t cents, std::int32_t category) = 0;
 };

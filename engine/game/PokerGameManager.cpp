@@ -1,3 +1,5 @@
+#include "engine/game/PokerGameManager.h"
+
 #include <cstdio>
 #include <cstring>
 #include <strings.h>

@@ -12,6 +12,7 @@
 #include "engine/panel/MouseCursor.h"
 #include "engine/resource/ResourceLibrary.h"
 #include "engine/resource/ResourceType.h"
+#include "engine/window/ChildWindow.h"
 #include "engine/window/MainWindow.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/panel/Panel.h"
 #include "engine/graphics/Palette.h"
 #include "engine/graphics/SystemPalette.h"
+#include "engine/window/ChildWindow.h"
 #include "engine/window/MainWindow.h"
 #include "engine/graphics/GraphicsOptions.h"
 #include "engine/graphics/Picture.h"

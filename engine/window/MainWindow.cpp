@@ -22,6 +22,8 @@
 #include "engine/graphics/SystemPalette.h"
 #include "engine/graphics/GraphicsOptions.h"
 #include "engine/graphics/Picture.h"
+#include "engine/window/DirtyRects.h"
+#include "engine/window/WindowRules.h"
 
 namespace {
 

@@ -5,13 +5,15 @@
 namespace {
 
 // Packed category-and-rank byte and four kicker nibbles.
-constexpr std::uint32_t Pack(std::uint8_t category, int rank, int k1 = 0, int k2 = 0, int k3 = 0, int k4 = 0) {
-    return (static_cast<std::uint32_t>(category + rank) << 16) |
+constexpr std::uint32_t Pack(HandCategory category, int rank, int k1 = 0, int k2 = 0, int k3 = 0, int k4 = 0) {
+    return (static_cast<std::uint32_t>(category.Value() + rank) << 16) |
            static_cast<std::uint32_t>((((k1 * 16 + k2) * 16 + k3) * 16) + k4);
 }
 
-constexpr std::uint32_t kLowestHighValue = Pack(0x10, 0);   // start of a high search
-constexpr std::uint32_t kHighestLowValue = Pack(0xF0, 14);  // start of a low search
+// No hand of the category: every real value has a category, so it is never 0.
+constexpr std::uint32_t kNoHand = 0;
+constexpr std::uint32_t kLowestHighValue = Pack(kCategoryHighCard, 0);     // start of a high search
+constexpr std::uint32_t kHighestLowValue = Pack(kCategoryFiveOfAKind, 14);  // start of a low search
 
 // Suits in the order the evaluator examines them: spades, hearts, diamonds, clubs.
 inline int SuitSlot(std::uint8_t code) {
@@ -146,23 +148,23 @@ bool TryRun(std::uint32_t present, int fillers, int hi, int lo, const int (&mids
     return true;
 }
 
-std::uint32_t Tiger(std::uint32_t present, int fillers, std::uint8_t category) {
+std::uint32_t Tiger(std::uint32_t present, int fillers, HandCategory category) {
     static constexpr int kBig[4] = {12, 11, 10, 9};
     static constexpr int kLittle[4] = {7, 6, 5, 4};
     int r[5];
     if (TryRun(present, fillers, 13, 8, kBig, false, r) || TryRun(present, fillers, 8, 3, kLittle, false, r))
         return Pack(category, r[0], r[1], r[2], r[3], r[4]);
-    return 0;
+    return kNoHand;
 }
 
-std::uint32_t Dog(std::uint32_t present, int fillers, bool acesHigh, bool jokerForAce, std::uint8_t category) {
+std::uint32_t Dog(std::uint32_t present, int fillers, bool acesHigh, bool jokerForAce, HandCategory category) {
     static constexpr int kBig[4] = {13, 12, 11, 10};
     static constexpr int kLittle[4] = {6, 5, 4, 3};
     int r[5];
     if ((acesHigh && TryRun(present, fillers, 14, 9, kBig, jokerForAce, r)) ||
         TryRun(present, fillers, 7, 2, kLittle, false, r))
         return Pack(category, r[0], r[1], r[2], r[3], r[4]);
-    return 0;
+    return kNoHand;
 }
 
 // Highest top card t of a run t-4 .. t with at most `fillers` ranks missing; 0 when none.
@@ -194,253 +196,332 @@ int MergeKickers(std::uint32_t natural, std::uint32_t wildRanks, int slots, int*
     return TakeHighest(natural | wildRanks, slots, k);
 }
 
-std::uint32_t EvaluateDirect(const std::uint8_t* cards, int n, const HandOptions& o) {
-    Tally t;
+// What the category checks read, worked out once per hand.
+struct HandFacts {
+    Tally tally;
+    HandOptions options;
+    int cardCount = 0;
+    bool high = true;
+    int wild = 0;    // wild cards
+    int jokers = 0;  // jokers
+    // The rank with the most cards (the first of them, scanning down) and the next one.
+    int mainRank = 0;
+    int mainCount = 0;
+    int secondRank = 0;
+    int secondCount = 0;
+    // Cards that count as the main rank: the wild cards join it in high hands.
+    int sameRank = 0;
+    // Cards that may stand for any missing card of a straight or flush (high hands only).
+    int fillers = 0;
+    std::uint32_t held = 0;       // ranks holding a card, jokers standing as the ace
+    std::uint32_t wildRanks = 0;  // low hands: the ranks the wild cards take as kickers
+    int lowestStraightTop = 6;
+    int lowestRank = 2;
+    // Straight and flush detection (FindStraightAndFlush).
+    int straightTop = 0;
+    bool flush = false;
+    bool fourFlush = false;
+};
+
+// Scanning down, the first rank of the largest count, leaving out one rank; written to select,
+// not to branch.
+void FindLargestCount(const Tally& t, int skipRank, int* rank, int* count) {
+    int bestRank = 0, bestCount = 0;
+    for (int r = t.top; r >= t.bottom; --r) {
+        const int c = r != skipRank ? t.adjusted[r] : 0;
+        const bool more = c > bestCount;
+        bestCount = more ? c : bestCount;
+        bestRank = more ? r : bestRank;
+    }
+    *rank = bestRank;
+    *count = bestCount;
+}
+
+void GatherFacts(const std::uint8_t* cards, int n, const HandOptions& o, HandFacts& f) {
+    Tally& t = f.tally;
     CountCards(cards, n, o, t);
-    const bool high = o.high;
-    const int W = t.wild;
-    const int X = t.jokers;
-
-    // Scanning down, the first rank of the largest count; written to select, not to branch.
-    int mainRank = 0, mainCount = 0;
-    for (int r = t.top; r >= t.bottom; --r) {
-        const int c = t.adjusted[r];
-        const bool more = c > mainCount;
-        mainCount = more ? c : mainCount;
-        mainRank = more ? r : mainRank;
-    }
-    if (high && mainRank == 0) mainRank = t.top;
-    int secondRank = 0, secondCount = 0;
-    for (int r = t.top; r >= t.bottom; --r) {
-        const int c = r != mainRank ? t.adjusted[r] : 0;
-        const bool more = c > secondCount;
-        secondCount = more ? c : secondCount;
-        secondRank = more ? r : secondRank;
-    }
-    const int G = high ? mainCount + W : mainCount;
-    const int F = high ? W + X : 0;
-
-    const std::uint32_t held = HeldRanks(t);
+    f.options = o;
+    f.cardCount = n;
+    f.high = o.high;
+    f.wild = t.wild;
+    f.jokers = t.jokers;
+    FindLargestCount(t, 0, &f.mainRank, &f.mainCount);
+    if (f.high && f.mainRank == 0) f.mainRank = t.top;
+    FindLargestCount(t, f.mainRank, &f.secondRank, &f.secondCount);
+    f.sameRank = f.high ? f.mainCount + f.wild : f.mainCount;
+    f.fillers = f.high ? f.wild + f.jokers : 0;
+    f.held = HeldRanks(t);
     // Low hands: each wild card takes the lowest free rank of the range as a kicker.
-    std::uint32_t wildRanks = 0;
-    if (!high && W > 0) {
+    if (!f.high && f.wild > 0) {
         int placed = 0;
-        for (int r = o.acesLow ? 1 : 2; r <= t.top && placed < W; ++r) {
-            if (!Has(held, r)) {
-                wildRanks |= 1u << r;
+        for (int r = o.acesLow ? 1 : 2; r <= t.top && placed < f.wild; ++r) {
+            if (!Has(f.held, r)) {
+                f.wildRanks |= 1u << r;
                 ++placed;
             }
         }
     }
+    f.lowestStraightTop = o.acesLow ? 5 : 6;
+    f.lowestRank = o.acesLow ? 1 : 2;
+}
+
+// A joker stands as the ace of a low hand's straight and dog.
+bool JokerStandsAsAce(const HandFacts& f) { return !f.high && f.jokers > 0; }
+
+bool SuitMakesFlush(const HandFacts& f, int suit) { return f.tally.suitCount[suit] + f.fillers >= 5; }
+
+std::uint32_t FiveOfAKind(const HandFacts& f) {
+    return f.sameRank >= 5 ? Pack(kCategoryFiveOfAKind, f.mainRank) : kNoHand;
+}
+
+void FindStraightAndFlush(HandFacts& f) {
+    const HandOptions& o = f.options;
+    const Tally& t = f.tally;
+    if (!o.straightsAndFlushes || !(f.cardCount > 4 || (o.fourFlushes && f.cardCount > 3))) return;
     const std::uint32_t acePositions = (1u << 14) | (1u << 1);
-
-    // 1. Five of a kind.
-    if (G >= 5) return Pack(0xF0, mainRank);
-
-    // 2. Straight and flush detection.
-    int straightTop = 0;
-    bool flush = false, fourFlush = false;
-    const int lowestTop = o.acesLow ? 5 : 6;
-    const int lowestRank = o.acesLow ? 1 : 2;
-    if (o.straightsAndFlushes && (n > 4 || (o.fourFlushes && n > 3))) {
-        straightTop = FindRun(t.natural, F, t.top, lowestTop, (!high && X > 0) ? acePositions : 0u);
-        for (int s = 0; s < 4; ++s) {
-            if (t.suitCount[s] + F >= 5) flush = true;
-            if (o.fourFlushes && t.suitCount[s] + F == 4) fourFlush = true;
-        }
-        if (flush) fourFlush = false;
+    f.straightTop = FindRun(t.natural, f.fillers, t.top, f.lowestStraightTop, JokerStandsAsAce(f) ? acePositions : 0u);
+    for (int s = 0; s < 4; ++s) {
+        if (SuitMakesFlush(f, s)) f.flush = true;
+        if (o.fourFlushes && t.suitCount[s] + f.fillers == 4) f.fourFlush = true;
     }
+    if (f.flush) f.fourFlush = false;
+}
 
-    // 3-4. Tiger flush and dog flush.
-    if (flush && o.tigers) {
-        std::uint32_t best = 0;
-        for (int s = 0; s < 4; ++s) {
-            if (t.suitCount[s] + F < 5) continue;
-            const std::uint32_t v = Tiger(t.suitRanks[s], F, 0xE0);
-            if (v > best) best = v;
-        }
-        if (best) return best;
+std::uint32_t TigerFlush(const HandFacts& f) {
+    if (!f.flush || !f.options.tigers) return kNoHand;
+    std::uint32_t best = kNoHand;
+    for (int s = 0; s < 4; ++s) {
+        if (!SuitMakesFlush(f, s)) continue;
+        const std::uint32_t v = Tiger(f.tally.suitRanks[s], f.fillers, kCategoryTigerFlush);
+        if (v > best) best = v;
     }
-    if (flush && o.dogs) {
-        std::uint32_t best = 0;
-        for (int s = 0; s < 4; ++s) {
-            if (t.suitCount[s] + F < 5) continue;
-            const std::uint32_t v = Dog(t.suitRanks[s], F, o.acesHigh, !high && X > 0, 0xD0);
-            if (v > best) best = v;
-        }
-        if (best) return best;
-    }
+    return best;
+}
 
-    // 5. Straight flush, with wild cards and jokers as fillers in both modes.
-    if (straightTop && flush) {
-        int best = 0;
-        for (int s = 0; s < 4; ++s) {
-            if (t.suitCount[s] + W + X < 5) continue;
-            const int top = FindRun(t.suitRanks[s], W + X, t.top, lowestTop, 0);
-            if (top > best) best = top;
-        }
-        if (best) return Pack(0xC0, best);
+std::uint32_t DogFlush(const HandFacts& f) {
+    if (!f.flush || !f.options.dogs) return kNoHand;
+    std::uint32_t best = kNoHand;
+    for (int s = 0; s < 4; ++s) {
+        if (!SuitMakesFlush(f, s)) continue;
+        const std::uint32_t v = Dog(f.tally.suitRanks[s], f.fillers, f.options.acesHigh, JokerStandsAsAce(f), kCategoryDogFlush);
+        if (v > best) best = v;
     }
+    return best;
+}
 
-    // 6. Four of a kind.
-    if (G == 4) {
-        int kicker = 0;
-        if (n >= 5) {
-            if (!high && W > 0) {
-                kicker = o.acesLow ? 1 : 2;
-                if (kicker == mainRank) ++kicker;
-            } else {
-                for (int r = t.top; r >= t.bottom; --r) {
-                    if (r != mainRank && t.adjusted[r] > 0) {
-                        kicker = r;
-                        break;
-                    }
-                }
-            }
-        }
-        return Pack(0xB0, mainRank, kicker);
+// Wild cards and jokers fill a straight flush in both modes.
+std::uint32_t StraightFlush(const HandFacts& f) {
+    if (!f.straightTop || !f.flush) return kNoHand;
+    const Tally& t = f.tally;
+    const int fillers = f.wild + f.jokers;
+    int best = 0;
+    for (int s = 0; s < 4; ++s) {
+        if (t.suitCount[s] + fillers < 5) continue;
+        const int top = FindRun(t.suitRanks[s], fillers, t.top, f.lowestStraightTop, 0);
+        if (top > best) best = top;
     }
+    return best ? Pack(kCategoryStraightFlush, best) : kNoHand;
+}
 
-    // 7. Full house.
-    if (G == 3 && secondCount >= 2) {
-        int pairRank = secondRank;
-        if (secondCount > 2) {
-            pairRank = 0;
+std::uint32_t FourOfAKind(const HandFacts& f) {
+    if (f.sameRank != 4) return kNoHand;
+    const Tally& t = f.tally;
+    int kicker = 0;
+    if (f.cardCount >= 5) {
+        if (!f.high && f.wild > 0) {
+            kicker = f.lowestRank;
+            if (kicker == f.mainRank) ++kicker;
+        } else {
             for (int r = t.top; r >= t.bottom; --r) {
-                if (r != mainRank && t.adjusted[r] >= 2) {
-                    pairRank = r;
+                if (r != f.mainRank && t.adjusted[r] > 0) {
+                    kicker = r;
                     break;
                 }
             }
         }
-        return Pack(0xA0, mainRank, pairRank);
     }
+    return Pack(kCategoryFourOfAKind, f.mainRank, kicker);
+}
 
-    // 8. Flush, and the four flush kept for later.
-    std::uint32_t fourFlushValue = 0;
-    if (flush || fourFlush) {
-        std::uint32_t best = 0;
-        for (int s = 0; s < 4; ++s) {
-            int k[5] = {0, 0, 0, 0, 0};
-            if (flush) {
-                if (t.suitCount[s] + F < 5) continue;
-                TakeSuitRanks(t.suitRanks[s], F, t.top, lowestRank, 5, k);
-                const std::uint32_t v = Pack(0x90, k[0], k[1], k[2], k[3], k[4]);
-                if (v > best) best = v;
-            } else {
-                if (t.suitCount[s] + F != 4) continue;
-                TakeSuitRanks(t.suitRanks[s], F, t.top, lowestRank, 4, k);
-                int fifth = 0;
-                const std::uint32_t outside = t.outsideSuit[s];
-                if (high) {
-                    TakeHighest(outside, 1, &fifth);
-                } else if (t.cards >= 5) {
-                    // The one card besides the four: a natural card, a joker (the ace) or a wild card.
-                    if (outside != 0) {
-                        TakeHighest(outside, 1, &fifth);
-                    } else if (X > 0) {
-                        fifth = o.acesLow ? 1 : 14;
-                    } else if (W > 0) {
-                        std::uint32_t four = 0;
-                        for (int i = 0; i < 4; ++i)
-                            if (k[i]) four |= 1u << k[i];
-                        for (int r = o.acesLow ? 1 : 2; r <= t.top; ++r) {
-                            if (!Has(four, r)) {
-                                fifth = r;
-                                break;
-                            }
-                        }
-                    }
-                }
-                const std::uint32_t v = Pack(0x30, k[0], k[1], k[2], k[3], fifth);
-                if (v > best) best = v;
-            }
-        }
-        if (flush) return best;
-        fourFlushValue = best;
-    }
-
-    // 9-10. Tiger and dog on all the cards.
-    if (o.tigers && n > 4) {
-        const std::uint32_t v = Tiger(t.natural, F, 0x80);
-        if (v) return v;
-    }
-    if (o.dogs && n > 4) {
-        const std::uint32_t v = Dog(t.natural, F, o.acesHigh, !high && X > 0, 0x70);
-        if (v) return v;
-    }
-
-    // 11. Straight.
-    if (straightTop) return Pack(0x60, straightTop);
-
-    const std::uint32_t mainBit = mainRank ? 1u << mainRank : 0u;
-    const std::uint32_t secondBit = secondRank ? 1u << secondRank : 0u;
-
-    // 12. Three of a kind.
-    if (G == 3) {
-        int k[2] = {0, 0};
-        MergeKickers(held & ~mainBit, wildRanks, 2, k);
-        return Pack(0x50, mainRank, k[0], k[1]);
-    }
-
-    // 13. Two pair.
-    if (mainCount == 2 && secondCount == 2) {
-        int k = 0;
-        MergeKickers(held & ~mainBit & ~secondBit, wildRanks, 1, &k);
-        return Pack(0x40, mainRank, secondRank, k);
-    }
-
-    // 14. Four flush.
-    if (fourFlushValue) return fourFlushValue;
-
-    // 15. Pair.
-    if (G == 2) {
-        int k[3] = {0, 0, 0};
-        MergeKickers(held & ~mainBit, wildRanks, 3, k);
-        return Pack(0x20, mainRank, k[0], k[1], k[2]);
-    }
-
-    // 16. High card.
-    if (high && W > 0) return Pack(0x10, mainRank);  // wild cards alone: the wild card is the top
-    int r[5] = {0, 0, 0, 0, 0};
-    const int taken = MergeKickers(held, wildRanks, 5, r);
-    if (!high && W > 0 && n == 5 && taken == 5) {
-        auto resort = [&]() { TakeHighest(held | wildRanks, 5, r); };
-        auto highestWild = [&](int atMost) {
-            for (int x = atMost; x >= 1; --x)
-                if (Has(wildRanks, x)) return x;
-            return 0;
-        };
-        auto moveWild = [&](int from, int to) {
-            wildRanks &= ~(1u << from);
-            wildRanks |= 1u << to;
-            resort();
-        };
-        if (o.straightsAndFlushes) {
-            // Wild cards may not make a straight, nor a tiger or dog shape where those count.
-            for (;;) {
-                const bool run = r[0] - r[4] == 4;
-                const bool tigerShape = o.tigers && r[0] == 8 && r[4] == 3;
-                const bool dogShape = o.dogs && r[0] == 7 && r[4] == 2;
-                const int w = highestWild(15);
-                if (!(run || tigerShape || dogShape) || w == 0 || r[0] >= 14) break;
-                moveWild(w, r[0] + 1);
-            }
-        } else if (o.dogs && !o.acesLow && r[0] == 7 && r[4] == 2) {
-            if (Has(wildRanks, 2)) {
-                for (int x = 3; x <= t.top; ++x) {
-                    if (!Has(held | wildRanks, x)) {
-                        moveWild(2, x);
-                        break;
-                    }
-                }
-            } else {
-                const int w = highestWild(7);
-                if (w) moveWild(w, 8);
+std::uint32_t FullHouse(const HandFacts& f) {
+    if (f.sameRank != 3 || f.secondCount < 2) return kNoHand;
+    const Tally& t = f.tally;
+    int pairRank = f.secondRank;
+    // A second three of a kind: the highest rank besides the main one with two or more.
+    if (f.secondCount > 2) {
+        pairRank = 0;
+        for (int r = t.top; r >= t.bottom; --r) {
+            if (r != f.mainRank && t.adjusted[r] >= 2) {
+                pairRank = r;
+                break;
             }
         }
     }
-    return Pack(0x10, r[0], r[1], r[2], r[3], r[4]);
+    return Pack(kCategoryFullHouse, f.mainRank, pairRank);
+}
+
+std::uint32_t FlushOfSuit(const HandFacts& f, int suit) {
+    int k[5] = {0, 0, 0, 0, 0};
+    TakeSuitRanks(f.tally.suitRanks[suit], f.fillers, f.tally.top, f.lowestRank, 5, k);
+    return Pack(kCategoryFlush, k[0], k[1], k[2], k[3], k[4]);
+}
+
+std::uint32_t Flush(const HandFacts& f) {
+    if (!f.flush) return kNoHand;
+    std::uint32_t best = kNoHand;
+    for (int s = 0; s < 4; ++s) {
+        if (!SuitMakesFlush(f, s)) continue;
+        const std::uint32_t v = FlushOfSuit(f, s);
+        if (v > best) best = v;
+    }
+    return best;
+}
+
+// The one card of a four flush besides its four: in a high hand the best natural card of
+// another suit; in a low hand a natural card, else a joker (the ace), else a wild card (the
+// lowest rank the four leave free).
+int FourFlushFifthCard(const HandFacts& f, int suit, const int (&four)[5]) {
+    int fifth = 0;
+    const std::uint32_t outside = f.tally.outsideSuit[suit];
+    if (f.high) {
+        TakeHighest(outside, 1, &fifth);
+    } else if (f.tally.cards >= 5) {
+        if (outside != 0) {
+            TakeHighest(outside, 1, &fifth);
+        } else if (f.jokers > 0) {
+            fifth = f.options.acesLow ? 1 : 14;
+        } else if (f.wild > 0) {
+            std::uint32_t fourRanks = 0;
+            for (int i = 0; i < 4; ++i)
+                if (four[i]) fourRanks |= 1u << four[i];
+            for (int r = f.lowestRank; r <= f.tally.top; ++r) {
+                if (!Has(fourRanks, r)) {
+                    fifth = r;
+                    break;
+                }
+            }
+        }
+    }
+    return fifth;
+}
+
+// Found together with the flush, but ranked below two pair.
+std::uint32_t FourFlush(const HandFacts& f) {
+    if (!f.fourFlush) return kNoHand;
+    std::uint32_t best = kNoHand;
+    for (int s = 0; s < 4; ++s) {
+        if (f.tally.suitCount[s] + f.fillers != 4) continue;
+        int k[5] = {0, 0, 0, 0, 0};
+        TakeSuitRanks(f.tally.suitRanks[s], f.fillers, f.tally.top, f.lowestRank, 4, k);
+        const std::uint32_t v = Pack(kCategoryFourFlush, k[0], k[1], k[2], k[3], FourFlushFifthCard(f, s, k));
+        if (v > best) best = v;
+    }
+    return best;
+}
+
+std::uint32_t TigerOfAllCards(const HandFacts& f) {
+    if (!f.options.tigers || f.cardCount <= 4) return kNoHand;
+    return Tiger(f.tally.natural, f.fillers, kCategoryTiger);
+}
+
+std::uint32_t DogOfAllCards(const HandFacts& f) {
+    if (!f.options.dogs || f.cardCount <= 4) return kNoHand;
+    return Dog(f.tally.natural, f.fillers, f.options.acesHigh, JokerStandsAsAce(f), kCategoryDog);
+}
+
+std::uint32_t Straight(const HandFacts& f) { return f.straightTop ? Pack(kCategoryStraight, f.straightTop) : kNoHand; }
+
+std::uint32_t RankBit(int rank) { return rank ? 1u << rank : 0u; }
+
+std::uint32_t ThreeOfAKind(const HandFacts& f) {
+    if (f.sameRank != 3) return kNoHand;
+    int k[2] = {0, 0};
+    MergeKickers(f.held & ~RankBit(f.mainRank), f.wildRanks, 2, k);
+    return Pack(kCategoryThreeOfAKind, f.mainRank, k[0], k[1]);
+}
+
+std::uint32_t TwoPair(const HandFacts& f) {
+    if (f.mainCount != 2 || f.secondCount != 2) return kNoHand;
+    int kicker = 0;
+    MergeKickers(f.held & ~RankBit(f.mainRank) & ~RankBit(f.secondRank), f.wildRanks, 1, &kicker);
+    return Pack(kCategoryTwoPair, f.mainRank, f.secondRank, kicker);
+}
+
+std::uint32_t Pair(const HandFacts& f) {
+    if (f.sameRank != 2) return kNoHand;
+    int k[3] = {0, 0, 0};
+    MergeKickers(f.held & ~RankBit(f.mainRank), f.wildRanks, 3, k);
+    return Pack(kCategoryPair, f.mainRank, k[0], k[1], k[2]);
+}
+
+// A low hand's five kickers where wild cards took ranks: the wild cards may not make a straight,
+// nor a tiger or dog shape where those count, so they move up until the shape is gone.
+void KeepWildCardsOutOfShapes(const HandFacts& f, std::uint32_t wildRanks, int (&ranks)[5]) {
+    const HandOptions& o = f.options;
+    auto resort = [&]() { TakeHighest(f.held | wildRanks, 5, ranks); };
+    auto highestWild = [&](int atMost) {
+        for (int x = atMost; x >= 1; --x)
+            if (Has(wildRanks, x)) return x;
+        return 0;
+    };
+    auto moveWild = [&](int from, int to) {
+        wildRanks &= ~(1u << from);
+        wildRanks |= 1u << to;
+        resort();
+    };
+    if (o.straightsAndFlushes) {
+        for (;;) {
+            const bool run = ranks[0] - ranks[4] == 4;
+            const bool tigerShape = o.tigers && ranks[0] == 8 && ranks[4] == 3;
+            const bool dogShape = o.dogs && ranks[0] == 7 && ranks[4] == 2;
+            const int w = highestWild(15);
+            if (!(run || tigerShape || dogShape) || w == 0 || ranks[0] >= 14) break;
+            moveWild(w, ranks[0] + 1);
+        }
+    } else if (o.dogs && !o.acesLow && ranks[0] == 7 && ranks[4] == 2) {
+        if (Has(wildRanks, 2)) {
+            for (int x = 3; x <= f.tally.top; ++x) {
+                if (!Has(f.held | wildRanks, x)) {
+                    moveWild(2, x);
+                    break;
+                }
+            }
+        } else {
+            const int w = highestWild(7);
+            if (w) moveWild(w, 8);
+        }
+    }
+}
+
+std::uint32_t HighCard(const HandFacts& f) {
+    // Wild cards alone in a high hand: the wild card is the top.
+    if (f.high && f.wild > 0) return Pack(kCategoryHighCard, f.mainRank);
+    int ranks[5] = {0, 0, 0, 0, 0};
+    const int taken = MergeKickers(f.held, f.wildRanks, 5, ranks);
+    if (!f.high && f.wild > 0 && f.cardCount == 5 && taken == 5) KeepWildCardsOutOfShapes(f, f.wildRanks, ranks);
+    return Pack(kCategoryHighCard, ranks[0], ranks[1], ranks[2], ranks[3], ranks[4]);
+}
+
+// The categories from the highest down; the first that the cards make is the hand.
+std::uint32_t EvaluateDirect(const std::uint8_t* cards, int n, const HandOptions& o) {
+    HandFacts f;
+    GatherFacts(cards, n, o, f);
+    if (const std::uint32_t v = FiveOfAKind(f)) return v;
+    FindStraightAndFlush(f);
+    if (const std::uint32_t v = TigerFlush(f)) return v;
+    if (const std::uint32_t v = DogFlush(f)) return v;
+    if (const std::uint32_t v = StraightFlush(f)) return v;
+    if (const std::uint32_t v = FourOfAKind(f)) return v;
+    if (const std::uint32_t v = FullHouse(f)) return v;
+    if (const std::uint32_t v = Flush(f)) return v;
+    if (const std::uint32_t v = TigerOfAllCards(f)) return v;
+    if (const std::uint32_t v = DogOfAllCards(f)) return v;
+    if (const std::uint32_t v = Straight(f)) return v;
+    if (const std::uint32_t v = ThreeOfAKind(f)) return v;
+    if (const std::uint32_t v = TwoPair(f)) return v;
+    if (const std::uint32_t v = FourFlush(f)) return v;
+    if (const std::uint32_t v = Pair(f)) return v;
+    return HighCard(f);
 }
 
 std::uint32_t EvaluateRules(const std::uint8_t* cards, int n, const HandOptions& options, bool useTables);

@@ -6,6 +6,9 @@
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
 #include "programs/zarn/Menus.h"
+#include "screens/atm/RoomAtm.h"
+#include "screens/debug/PokerificDialog.h"
+#include "screens/menu/MenuCommands.h"
 #include "screens/records/RosterAccess.h"
 #include "screens/roster/PlayerScreensRoom.h"
 
@@ -15,6 +18,7 @@ namespace {
 Room* MakeZarnRoom(std::int32_t number, std::int32_t) {
     if (Room* room = BuildEngineRoom(number)) return room;
     if (number == kRoomNetworkWaiting) return nullptr;
+    if (number == kRoomAtm) return new RoomAtm;
     return new PlayerScreensRoom;
 }
 
@@ -26,4 +30,6 @@ void SetUpZarn() {
     RegisterZarnMenus();
     SetRoomFactory(MakeZarnRoom);
     SetPlayerRosterFactory(MakeProgramRoster);
+    SetMenuCommandHandler(OnMenuCommand);
+    RegisterPokerificDialog();
 }

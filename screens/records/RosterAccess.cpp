@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "screens/records/PlayerRoster.h"
 
 PokerGameManager* ThePokerManager() { return dynamic_cast<PokerGameManager*>(g_gameManager); }

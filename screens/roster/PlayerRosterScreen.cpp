@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/EngineGlobals.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/game/Room.h"
 #include "engine/panel/DialogButtons.h"
 #include "engine/script/Script.h"

@@ -2,6 +2,7 @@
 
 #include "engine/app/MainMenu.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/game/ProgramServices.h"
 #include "screens/roster/PlayerRosterScreen.h"
 

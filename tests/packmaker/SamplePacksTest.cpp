@@ -4,55 +4,7 @@
 
 #include <string>
 
-#include "engine/graphics/FramedPicture.h"
-#include "engine/graphics/Picture.h"
-#include "engine/graphics/SystemPalette.h"
-#include "engine/resource/ResourceArchive.h"
-#include "engine/resource/ResourceLibrary.h"
-#include "engine/resource/ResourceType.h"
-#include "tools/packmaker/lib/PackWriter.h"
-
-namespace {
-
-class SamplePack : public ::testing::Test {
-protected:
-    void Open(const char* file) {
-        library_ = new ResourceLibrary("no such folder\\no such pack");
-        auto* pack = new ResourceArchive;
-        const std::string path = std::string(ZARN_BIN_DIR) + "/" + file;
-        // Host paths start with a slash; the platform takes them as they are.
-        ASSERT_TRUE(pack->Open(path.c_str(), "rb")) << path;
-        library_->AddPack(pack);
-        SetDefaultResourceLibrary(library_);
-        palette_ = new SystemPalette(9998);
-        SetCurrentSystemPalette(palette_);
-    }
-    void TearDown() override {
-        SetCurrentSystemPalette(nullptr);
-        delete palette_;
-        SetDefaultResourceLibrary(nullptr);
-        delete library_;
-    }
-    FramedPicture* Texture(int id) {
-        auto* p = dynamic_cast<FramedPicture*>(library_->Get(kResourcePicture, id));
-        EXPECT_NE(p, nullptr) << id;
-        return p;
-    }
-    // Draws the current cel into a back buffer: at least one pixel comes out.
-    bool Draws(Picture* picture) {
-        Picture back(picture->GetWidth(), picture->GetHeight(), 8);
-        picture->Blit(&back, RECT{0, 0, picture->GetWidth(), picture->GetHeight()},
-                      RECT{0, 0, picture->GetWidth(), picture->GetHeight()}, true);
-        for (int y = 0; y < back.GetHeight(); ++y)
-            for (int x = 0; x < back.GetWidth(); ++x)
-                if (back.PixelAt(x, y)) return true;
-        return false;
-    }
-    ResourceLibrary* library_ = nullptr;
-    SystemPalette* palette_ = nullptr;
-};
-
-}  // namespace
+#include "tests/packmaker/SamplePackFixture.h"
 
 TEST_F(SamplePack, MainProgramPack) {
     Open("zarn.prf");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/game/PokerGameManager.h"
 #include "engine/game/ProgramServices.h"
 #include "engine/window/MainWindow.h"
 #include "screens/records/PlayerRoster.h"
@@ -21,14 +22,14 @@ inline PlayerRosterService* MakeScratchRoster(const char*) { return new PlayerRo
 
 class ScreensFixture {
 public:
-    explicit ScreensFixture(const std::string& lastPlayer = "") {
+    // Without a room the test installs its own.
+    explicit ScreensFixture(const std::string& lastPlayer = "", bool withRoom = true) {
         app_.SetWindow(&window_);
         if (!lastPlayer.empty()) app_.Memory().values_["LastPlayer"] = lastPlayer;
         RosterFolder() = dir_.Folder();
         SetPlayerRosterFactory(MakeScratchRoster);
         manager_ = new looptest::DrivenManager<PokerGameManager>;
-        room_ = new Room;
-        manager_->Install(room_);
+        if (withRoom) manager_->Install(new Room);
     }
     ~ScreensFixture() {
         delete manager_;
@@ -36,7 +37,7 @@ public:
         app_.SetWindow(nullptr);
     }
     PlayerRoster& Roster() { return *TheRoster(); }
-    PokerGameManager& Manager() { return *manager_; }
+    looptest::DrivenManager<PokerGameManager>& Manager() { return *manager_; }
     looptest::MemorySettings& Settings() { return app_.Memory(); }
     const rostertest::ScratchFolder& Dir() const { return dir_; }
 
@@ -45,7 +46,6 @@ private:
     looptest::TestApplication app_;
     MainWindow window_;
     looptest::DrivenManager<PokerGameManager>* manager_ = nullptr;
-    Room* room_ = nullptr;
 };
 
 }  // namespace screenstest

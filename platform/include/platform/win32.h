@@ -672,6 +672,11 @@ PLATFORM_API UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, int def, LPC
 #define PLATFORM_RAND_MAX 0x7FFF
 PLATFORM_API void PlatformSrand(unsigned int seed);
 PLATFORM_API int PlatformRand();
+// The C library's time(): seconds since 1970 (UTC). Under PLATFORM_CLOCK=virtual it counts from
+// the fixed start PLATFORM_VIRTUAL_EPOCH plus the virtual seconds passed, so seeds taken from the
+// time are the same on every run.
+#define PLATFORM_VIRTUAL_EPOCH 852076800u
+PLATFORM_API std::uint32_t PlatformTime();
 
 // ---------------------------------------------------------------- more of the window layer
 #define WM_NCMOUSEMOVE 0x00A0

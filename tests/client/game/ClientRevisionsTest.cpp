@@ -16,6 +16,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/script/Script.h"
 #include "tests/engine/game/LoopTestSupport.h"
+#include "engine/window/DirtyRects.h"
 
 namespace {
 

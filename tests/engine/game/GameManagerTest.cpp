@@ -41,6 +41,8 @@ public:
         return 0;
     }
     std::int32_t CheckHallStatus(std::int16_t) override { return hall_; }
+    std::int32_t GetCash(std::int16_t) const override { return 0; }
+    void SetCash(std::int16_t, std::int32_t, std::int32_t) override {}
     int loads_ = 0;
     // What the last roster saw when it was written (it is deleted with the manager).
     static inline int saves_ = 0;

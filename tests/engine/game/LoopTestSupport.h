@@ -12,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/EngineGlobals.h"
 #include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/game/Room.h"
 #include "engine/settings/GameClock.h"
 #include "engine/settings/SettingsStore.h"

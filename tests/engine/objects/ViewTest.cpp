@@ -1,6 +1,7 @@
 #include "engine/objects/View.h"
 #include "engine/resource/ResourceType.h"
 #include "tests/engine/objects/ObjectTestSupport.h"
+#include "engine/window/DirtyRects.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/engine/objects/ObjectTestSupport.h"
+#include "engine/window/DirtyRects.h"
 
 namespace texttest {
 

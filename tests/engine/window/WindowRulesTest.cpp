@@ -5,7 +5,9 @@
 #include "engine/core/InputEvent.h"
 #include "engine/objects/ScreenObject.h"
 #include "engine/panel/Panel.h"
+#include "engine/window/DirtyRects.h"
 #include "engine/window/MainWindow.h"
+#include "engine/window/WindowRules.h"
 #include "tests/engine/game/LoopTestSupport.h"
 
 namespace {

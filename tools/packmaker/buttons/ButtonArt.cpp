@@ -9,32 +9,25 @@
 namespace packmaker {
 namespace {
 
-constexpr int kCaptionPixels = 11;
 // The caret stands as high as a line of font 2.
 constexpr int kCaretWidth = 2;
 constexpr int kCaretHeight = 13;
 
-struct LookColours {
-    std::uint8_t face, lit, shade, ink;
-};
-
-LookColours ColoursOf(int look) {
-    switch (look) {
-    case 1:  // pressed: sunk, darker
-        return {Cube(1, 2, 4), Cube(0, 1, 2), Cube(3, 4, 5), kPaper};
-    case 2:  // disabled: flat grey
-        return {Grey(12), Grey(15), Grey(9), Grey(7)};
-    case 3:  // hover: lighter
-        return {Cube(3, 4, 5), kPaper, Cube(1, 2, 3), Cube(0, 0, 1)};
-    default:
-        return {Cube(2, 3, 5), Cube(4, 5, 5), Cube(0, 1, 2), kPaper};
-    }
-}
-
 }  // namespace
 
-TextureImage ButtonLook(const std::string& caption, int width, int height, int look) {
-    const LookColours c = ColoursOf(look);
+const ButtonColours& StandardButtonColours() {
+    static const ButtonColours colours = {{
+        {Cube(2, 3, 5), Cube(4, 5, 5), Cube(0, 1, 2), kPaper},  // normal
+        {Cube(1, 2, 4), Cube(0, 1, 2), Cube(3, 4, 5), kPaper},  // pressed: sunk, darker
+        {Grey(12), Grey(15), Grey(9), Grey(7)},                 // disabled: flat grey
+        {Cube(3, 4, 5), kPaper, Cube(1, 2, 3), Cube(0, 0, 1)},  // hover: lighter
+    }};
+    return colours;
+}
+
+TextureImage ButtonLook(const std::string& caption, int width, int height, int look, const ButtonColours& colours,
+                        int captionPixels) {
+    const LookColours c = colours[static_cast<std::size_t>(look & 3)];
     TextureImage cel(width, height);
     FillRoundRect(cel, 0, 0, width, height, 4, kInk);
     FillRoundRect(cel, 1, 1, width - 2, height - 2, 3, c.face);
@@ -44,7 +37,7 @@ TextureImage ButtonLook(const std::string& caption, int width, int height, int l
     FillRect(cel, width - 2, 3, 1, height - 6, c.shade);
     if (caption.empty()) return cel;
     GlyphRaster raster;
-    if (!raster.Open("DejaVuSans-Bold.ttf", kCaptionPixels)) {
+    if (!raster.Open("DejaVuSans-Bold.ttf", captionPixels)) {
         std::fprintf(stderr, "packmaker: button caption: %s\n", raster.Error().c_str());
         std::exit(1);
     }
@@ -55,11 +48,15 @@ TextureImage ButtonLook(const std::string& caption, int width, int height, int l
     return cel;
 }
 
-Bytes FourLookButton(const std::string& caption, int width, int height) {
+Bytes LookButton(const std::string& caption, int width, int height, int looks, const ButtonColours& colours,
+                 int captionPixels) {
     TextureLoopSpec loop;
-    for (int look = 0; look < 4; ++look) loop.push_back(TextureCelSpec{ButtonLook(caption, width, height, look), {}});
+    for (int look = 0; look < looks; ++look)
+        loop.push_back(TextureCelSpec{ButtonLook(caption, width, height, look, colours, captionPixels), {}});
     return EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{loop});
 }
+
+Bytes FourLookButton(const std::string& caption, int width, int height) { return LookButton(caption, width, height, 4); }
 
 void AddCaretView(PackWriter& pack, Program) {
     TextureImage caret(kCaretWidth, kCaretHeight);

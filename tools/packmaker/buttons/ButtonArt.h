@@ -2,6 +2,7 @@
 // 2 disabled, 3 hover) and the text entry caret.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,8 +10,21 @@
 
 namespace packmaker {
 
-// A bevelled key with an optional caption; a captionless plate carries a caption label.
-TextureImage ButtonLook(const std::string& caption, int width, int height, int look);
+struct LookColours {
+    std::uint8_t face, lit, shade, ink;
+};
+// The colours of the four looks, by look.
+using ButtonColours = std::array<LookColours, 4>;
+// The blue keys of the dialogs.
+const ButtonColours& StandardButtonColours();
+
+// A bevelled key with an optional caption (bold, captionPixels high); a captionless plate
+// carries a caption label.
+TextureImage ButtonLook(const std::string& caption, int width, int height, int look,
+                        const ButtonColours& colours = StandardButtonColours(), int captionPixels = 11);
+// The "TEX " resource of the first `looks` looks, one cel each.
+Bytes LookButton(const std::string& caption, int width, int height, int looks,
+                 const ButtonColours& colours = StandardButtonColours(), int captionPixels = 11);
 // The "TEX " resource of the four looks.
 Bytes FourLookButton(const std::string& caption, int width, int height);
 

@@ -3,6 +3,7 @@
 #include "tools/packmaker/content/Content.h"
 #include "tools/packmaker/fonts/FontSheets.h"
 #include "tools/packmaker/sound/SoundContent.h"
+#include "tools/packmaker/table/TableArt.h"
 
 namespace packmaker {
 
@@ -13,7 +14,9 @@ const std::vector<PackSpec>& SamplePacks() {
          Program::Zarn,
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures,
           AddCreditsPictures, AddFonts, AddCaretView, AddButtonPictures, AddAltDigitSounds, AddCreditsMusic,
-          AddSpeechSamples}},
+          AddSpeechSamples,
+          // The card table.
+          AddTableBackdrops, AddSeatDisplay, AddTableFonts, AddTableSounds}},
         // The characters' pack; written in the other byte order, so that its symbol table is used.
         {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {}},
         {"VELKIN.PKF",

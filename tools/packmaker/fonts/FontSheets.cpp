@@ -124,18 +124,20 @@ bool BuildFont(const FontStyle& style, std::uint16_t sheetId, BuiltFont* font, s
     return true;
 }
 
-void AddFonts(PackWriter& pack, Program) {
-    for (const FontStyle& style : SampleFontStyles()) {
-        BuiltFont font;
-        std::string error;
-        if (!BuildFont(style, FontSheetId(style.id), &font, &error)) {
-            // The build cannot make a usable installation without its fonts.
-            std::fprintf(stderr, "packmaker: font %u: %s\n", static_cast<unsigned>(style.id), error.c_str());
-            std::exit(1);
-        }
-        pack.Add("FONT", style.id, font.font);
-        pack.Add("BTMP", font.sheetId, EncodeBtmp(font.sheet, GamePalette(), BtmpCompression::Raw));
+void AddFont(PackWriter& pack, const FontStyle& style) {
+    BuiltFont font;
+    std::string error;
+    if (!BuildFont(style, FontSheetId(style.id), &font, &error)) {
+        // The build cannot make a usable installation without its fonts.
+        std::fprintf(stderr, "packmaker: font %u: %s\n", static_cast<unsigned>(style.id), error.c_str());
+        std::exit(1);
     }
+    pack.Add("FONT", style.id, font.font);
+    pack.Add("BTMP", font.sheetId, EncodeBtmp(font.sheet, GamePalette(), BtmpCompression::Raw));
+}
+
+void AddFonts(PackWriter& pack, Program) {
+    for (const FontStyle& style : SampleFontStyles()) AddFont(pack, style);
 }
 
 bool WriteFontFuzzSeeds(const std::string& folder) {

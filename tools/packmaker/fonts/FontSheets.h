@@ -32,6 +32,9 @@ bool BuildFont(const FontStyle& style, std::uint16_t sheetId, BuiltFont* font, s
 const std::vector<FontStyle>& SampleFontStyles();
 std::uint16_t FontSheetId(std::uint16_t fontId);
 
+// The "FONT" resource of a style and its sheet (the build stops when the font file is missing).
+void AddFont(PackWriter& pack, const FontStyle& style);
+
 // Resource group: every sample font.
 void AddFonts(PackWriter& pack, Program program);
 

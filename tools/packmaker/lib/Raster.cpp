@@ -72,8 +72,7 @@ const Glyph* FindGlyph(char c) {
 }
 
 // The fraction of a pixel inside a shape, from 4 x 4 samples.
-template <typename Inside>
-int Coverage(int x, int y, Inside inside) {
+int Coverage(int x, int y, const std::function<bool(double, double)>& inside) {
     int hits = 0;
     for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx)
@@ -95,15 +94,8 @@ void FrameRect(TextureImage& image, int x, int y, int w, int h, int thickness, s
     FillRect(image, x + w - thickness, y, thickness, h, index);
 }
 
-void FillRoundRect(TextureImage& image, int x, int y, int w, int h, int radius, std::uint8_t index, bool softEdge) {
-    const double r = radius;
-    auto inside = [&](double px, double py) {
-        const double left = x + r, right = x + w - r, top = y + r, bottom = y + h - r;
-        if (px < x || px > x + w || py < y || py > y + h) return false;
-        const double cx = std::clamp(px, left, right);
-        const double cy = std::clamp(py, top, bottom);
-        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
-    };
+void FillShape(TextureImage& image, int x, int y, int w, int h, const std::function<bool(double, double)>& inside,
+               std::uint8_t index, bool softEdge) {
     for (int j = std::max(y, 0); j < std::min(y + h, image.Height()); ++j) {
         for (int i = std::max(x, 0); i < std::min(x + w, image.Width()); ++i) {
             const int c = Coverage(i, j, inside);
@@ -114,6 +106,28 @@ void FillRoundRect(TextureImage& image, int x, int y, int w, int h, int radius, 
                 image.Set(i, j, index);
         }
     }
+}
+
+void FillRoundRect(TextureImage& image, int x, int y, int w, int h, int radius, std::uint8_t index, bool softEdge) {
+    const double r = radius;
+    auto inside = [&](double px, double py) {
+        const double left = x + r, right = x + w - r, top = y + r, bottom = y + h - r;
+        if (px < x || px > x + w || py < y || py > y + h) return false;
+        const double cx = std::clamp(px, left, right);
+        const double cy = std::clamp(py, top, bottom);
+        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+    };
+    FillShape(image, x, y, w, h, inside, index, softEdge);
+}
+
+void FillEllipse(TextureImage& image, double cx, double cy, double rx, double ry, std::uint8_t index, bool softEdge) {
+    auto inside = [&](double px, double py) {
+        const double dx = (px - cx) / rx, dy = (py - cy) / ry;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    const int x = static_cast<int>(std::floor(cx - rx)), y = static_cast<int>(std::floor(cy - ry));
+    FillShape(image, x, y, static_cast<int>(std::ceil(2 * rx)) + 2, static_cast<int>(std::ceil(2 * ry)) + 2, inside, index,
+              softEdge);
 }
 
 void FillCircle(TextureImage& image, double cx, double cy, double r, std::uint8_t index) {

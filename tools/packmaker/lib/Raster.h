@@ -2,6 +2,7 @@
 // texture images (palette indices with coverage).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tools/packmaker/lib/ImageFormats.h"
@@ -14,6 +15,11 @@ void FrameRect(TextureImage& image, int x, int y, int w, int h, int thickness, s
 // A rounded rectangle; with softEdge the outer edge pixels are partly covered (alpha runs).
 void FillRoundRect(TextureImage& image, int x, int y, int w, int h, int radius, std::uint8_t index, bool softEdge = false);
 void FillCircle(TextureImage& image, double cx, double cy, double r, std::uint8_t index);
+// Any shape given by an inside test at a point, within the box x, y, w, h; edge pixels are
+// opaque when at least half covered, or partly covered with softEdge.
+void FillShape(TextureImage& image, int x, int y, int w, int h, const std::function<bool(double, double)>& inside,
+               std::uint8_t index, bool softEdge = false);
+void FillEllipse(TextureImage& image, double cx, double cy, double rx, double ry, std::uint8_t index, bool softEdge = false);
 // A filled triangle.
 void FillTriangle(TextureImage& image, double x0, double y0, double x1, double y1, double x2, double y2, std::uint8_t index);
 void DrawLine(TextureImage& image, int x0, int y0, int x1, int y1, std::uint8_t index);

@@ -29,29 +29,22 @@ namespace {
 
 const std::string& Scratch() {
     static const std::string dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "zarn_display_XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / "zarn_window_colours_XXXXXX").string();
         char* made = ::mkdtemp(pattern.data());
         return made ? std::string(made) : std::string("/tmp");
     }();
     return dir;
 }
 
-// Before main: the layer reads its switches on first use. Three screenshots: one per back buffer, then part of a picture.
-const bool environmentSet = [] {
-    ::setenv("PLATFORM_VIDEO", "headless", 1);
-    ::setenv("PLATFORM_CLOCK", "virtual", 1);
-    ::unsetenv("PLATFORM_SCREEN");
-    ::setenv("PLATFORM_LOG", (Scratch() + "/platform.log").c_str(), 1);
+// Screenshots go to a scratch folder of this process, removed when it ends.
+void CaptureIntoScratch() {
     ::setenv("PLATFORM_CAPTURE", Scratch().c_str(), 1);
-    std::ofstream(Scratch() + "/input.txt") << "at 1000 screenshot eight\nat 3000 screenshot deep\nat 5000 screenshot part\n";
-    ::setenv("PLATFORM_INPUT", (Scratch() + "/input.txt").c_str(), 1);
     static const pid_t owner = ::getpid();
     std::atexit([] {
         std::error_code ec;
         if (::getpid() == owner) fs::remove_all(Scratch(), ec);
     });
-    return true;
-}();
+}
 
 constexpr std::uint8_t Cube(int r, int g, int b) { return static_cast<std::uint8_t>(10 + r * 36 + g * 6 + b); }
 
@@ -94,7 +87,8 @@ Png ReadPng(const std::string& path) {
 
 // The client origin of the main window that the log gives with each screenshot.
 bool ScreenshotOrigin(const std::string& file, int* x, int* y) {
-    std::ifstream in(Scratch() + "/platform.log");
+    const char* log = std::getenv("PLATFORM_LOG");
+    std::ifstream in(log ? log : "");
     for (std::string line; std::getline(in, line);) {
         const std::string key = "\tscreenshot\t" + file + "\t";
         const std::size_t at = line.find(key);
@@ -103,14 +97,11 @@ bool ScreenshotOrigin(const std::string& file, int* x, int* y) {
     return false;
 }
 
-// Runs the message loop until the layer's clock is `ms` past its start (the script's times).
-void PumpUntil(DWORD ms) {
-    static const DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-        Sleep(10);
-    }
+// What has been drawn so far, once the messages waiting are handled, as a screenshot.
+void Screenshot(const std::string& name) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    EXPECT_TRUE(PlatformInjectInput(("screenshot " + name).c_str())) << name;
 }
 
 // Screen pixels inside the client area that differ from the colours wanted for the view.
@@ -140,6 +131,7 @@ LRESULT Plain(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, 
 }  // namespace
 
 TEST(WindowColours, BackBuffersReachTheScreenThroughThePalette) {
+    CaptureIntoScratch();
     packmaker::PackWriter writer;
     writer.Add("TEX ", 9996, packmaker::EncodeTex(Colours(), Backdrop()));
     writer.Add("PAL ", 9996, packmaker::EncodePal(Colours()));
@@ -173,14 +165,14 @@ TEST(WindowColours, BackBuffersReachTheScreenThroughThePalette) {
     std::vector<RGBQUAD> want(640 * 480);
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) want[static_cast<std::size_t>(y) * 640 + x] = palette->Colours()[eight.PixelAt(x, y)];
-    PumpUntil(2000);
+    Screenshot("eight");
     EXPECT_EQ(Mismatches("eight.png", want), 0);
 
     // 24 bits: the picture's own colours, which are the palette's, corrected alike.
     Picture deep(640, 480, 24);
     backdrop->Blit(&deep, view, view, true);
     deep.DrawToWindow(dc, view, view, view);
-    PumpUntil(4000);
+    Screenshot("deep");
     EXPECT_EQ(Mismatches("deep.png", want), 0);
 
     // Part of another picture into a view whose origin is not the window's: the destination moves
@@ -193,7 +185,7 @@ TEST(WindowColours, BackBuffersReachTheScreenThroughThePalette) {
     for (int y = 110; y < 170; ++y)
         for (int x = 20; x < 110; ++x)
             want[static_cast<std::size_t>(y) * 640 + x] = palette->Colours()[part.PixelAt(x - 20 + 60, y - 110 + 200)];
-    PumpUntil(6000);
+    Screenshot("part");
     EXPECT_EQ(Mismatches("part.png", want), 0);
 
     ReleaseDC(hwnd, dc);

@@ -1,0 +1,29 @@
+// The card table's pictures, fonts and sounds: the four room backdrops, the seat display
+// (nameplates, bubbles, markers), the table pieces, pot chips, the table's panels and the bet
+// panel. Each file documents the ids it draws and how their sizes follow from where the table
+// code places them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/packmaker/buttons/ButtonArt.h"
+#include "tools/packmaker/content/Content.h"
+
+namespace packmaker {
+
+// Ordered-dither test: true where a pixel takes the second of two colours for a share t (0-1).
+bool DitherOn(int x, int y, double t);
+// Text in the installed bold font, centred on cx, its line starting at y.
+void DrawBoldTextCentred(TextureImage& image, int cx, int y, const std::string& text, std::uint8_t index, int pixels);
+// Button looks tinted from one cube colour (levels 0-5): normal, pressed (darker), disabled
+// (grey), hover (lighter); ink is the caption's colour in the normal look.
+ButtonColours TintedButton(int r, int g, int b, std::uint8_t ink);
+
+// Resource groups.
+void AddTableBackdrops(PackWriter& pack, Program program);  // 3100-3103
+void AddSeatDisplay(PackWriter& pack, Program program);     // 3105-3108, 3113, 3200, 3470-3476, 3700, 3710
+void AddTableFonts(PackWriter& pack, Program program);      // fonts 1, 13
+void AddTableSounds(PackWriter& pack, Program program);     // 900, 901, 903, 913
+
+}  // namespace packmaker
