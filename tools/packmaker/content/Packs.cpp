@@ -16,9 +16,10 @@ const std::vector<PackSpec>& SamplePacks() {
           AddCreditsPictures, AddFonts, AddCaretView, AddButtonPictures, AddAltDigitSounds, AddCreditsMusic,
           AddSpeechSamples,
           // The card table.
-          AddTableBackdrops, AddSeatDisplay, AddTableFonts, AddTableSounds}},
+          AddTableBackdrops, AddSeatDisplay, AddTableFonts, AddTableSounds, AddTablePieces, AddPotChips,
+          AddTablePanels}},
         // The characters' pack; written in the other byte order, so that its symbol table is used.
-        {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {}},
+        {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {AddCharacters}},
         {"VELKIN.PKF",
          ByteOrder::Little,
          Program::Velkin,

@@ -209,6 +209,24 @@ TextureImage RotateHalfTurn(const TextureImage& image) {
     return out;
 }
 
+TextureImage Rotate(const TextureImage& image, double radians) {
+    const double c = std::cos(radians), s = std::sin(radians);
+    const double w = image.Width(), h = image.Height();
+    const int ow = static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * s)));
+    const int oh = static_cast<int>(std::ceil(std::abs(w * s) + std::abs(h * c)));
+    TextureImage out(ow, oh);
+    for (int j = 0; j < oh; ++j)
+        for (int i = 0; i < ow; ++i) {
+            // The source point that lands on this pixel's centre.
+            const double dx = i + 0.5 - ow / 2.0, dy = j + 0.5 - oh / 2.0;
+            const int si = static_cast<int>(std::floor(c * dx + s * dy + w / 2.0));
+            const int sj = static_cast<int>(std::floor(-s * dx + c * dy + h / 2.0));
+            if (si < 0 || sj < 0 || si >= image.Width() || sj >= image.Height()) continue;
+            if (image.AlphaAt(si, sj)) out.Set(i, j, image.index.At(si, sj), image.AlphaAt(si, sj));
+        }
+    return out;
+}
+
 IndexImage Flatten(const TextureImage& image) { return image.index; }
 
 }  // namespace packmaker

@@ -36,6 +36,10 @@ void Stamp(TextureImage& target, const TextureImage& source, int x, int y);
 // Rotates an image by half a turn (the lower half of a card face).
 TextureImage RotateHalfTurn(const TextureImage& image);
 
+// Turns an image by an angle (radians, clockwise on screen) about its centre, into the smallest
+// image that holds it; pixels are taken from the nearest source pixel.
+TextureImage Rotate(const TextureImage& image, double radians);
+
 // Drops coverage: every pixel opaque (for pictures without alpha).
 IndexImage Flatten(const TextureImage& image);
 

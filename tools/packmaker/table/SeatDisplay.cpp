@@ -42,8 +42,9 @@ TextureImage Nameplate(const PlateLook& c, bool rivets, bool grain) {
     FillRoundRect(plate, 3, 3, kPlateWidth - 6, kPlateHeight - 6, 4, c.bevelShade);
     FillRoundRect(plate, 3, 3, kPlateWidth - 7, kPlateHeight - 7, 4, c.bevelLit);
     FillRoundRect(plate, 4, 4, kPlateWidth - 8, kPlateHeight - 8, 3, c.face);
+    // Grain above and below the two lines of text, so it never runs through them.
     if (grain)
-        for (int y = 8; y < kPlateHeight - 6; y += 5) FillRect(plate, 8 + (y * 7) % 11, y, 40 + (y * 13) % 30, 1, c.detail);
+        for (int y : {6, 8, kPlateHeight - 9, kPlateHeight - 7}) FillRect(plate, 8 + (y * 7) % 11, y, 50 + (y * 13) % 25, 1, c.detail);
     if (rivets)
         for (int x : {7, kPlateWidth - 9})
             for (int y : {7, kPlateHeight - 9}) FillRect(plate, x, y, 2, 2, c.detail);

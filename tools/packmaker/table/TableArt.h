@@ -25,5 +25,8 @@ void AddTableBackdrops(PackWriter& pack, Program program);  // 3100-3103
 void AddSeatDisplay(PackWriter& pack, Program program);     // 3105-3108, 3113, 3200, 3470-3476, 3700, 3710
 void AddTableFonts(PackWriter& pack, Program program);      // fonts 1, 13
 void AddTableSounds(PackWriter& pack, Program program);     // 900, 901, 903, 913
+void AddTablePieces(PackWriter& pack, Program program);     // 3115, 3122, 3142
+void AddPotChips(PackWriter& pack, Program program);        // 3410-3495, 3510-3596
+void AddTablePanels(PackWriter& pack, Program program);     // 3300-3317, 3400-3505, 3802, 2105, 3800, 2147-2149
 
 }  // namespace packmaker
