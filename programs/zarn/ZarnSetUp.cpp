@@ -1,5 +1,6 @@
 #include "programs/zarn/ZarnSetUp.h"
 
+#include "engine/app/DebugLog.h"
 #include "engine/app/ProgramInfo.h"
 #include "engine/game/GameManager.h"
 #include "engine/game/ProgramServices.h"
@@ -32,4 +33,5 @@ void SetUpZarn() {
     SetPlayerRosterFactory(MakeProgramRoster);
     SetMenuCommandHandler(OnMenuCommand);
     RegisterPokerificDialog();
+    InstallDebugLog();
 }
