@@ -6,6 +6,7 @@
 #include "engine/game/ProgramServices.h"
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
+#include "opponents/characters/ComputerCharacters.h"
 #include "programs/zarn/Menus.h"
 #include "screens/atm/RoomAtm.h"
 #include "screens/debug/PokerificDialog.h"
@@ -16,11 +17,11 @@
 namespace {
 
 // The rooms built so far; until the card table exists its player screens stand in for it.
-Room* MakeZarnRoom(std::int32_t number, std::int32_t) {
+Room* MakeZarnRoom(std::int32_t number, std::int32_t colorScheme) {
     if (Room* room = BuildEngineRoom(number)) return room;
     if (number == kRoomNetworkWaiting) return nullptr;
     if (number == kRoomAtm) return new RoomAtm;
-    return new PlayerScreensRoom;
+    return new PlayerScreensRoom(colorScheme);
 }
 
 }  // namespace
@@ -33,5 +34,6 @@ void SetUpZarn() {
     SetPlayerRosterFactory(MakeProgramRoster);
     SetMenuCommandHandler(OnMenuCommand);
     RegisterPokerificDialog();
+    RegisterComputerCharacters();
     InstallDebugLog();
 }
