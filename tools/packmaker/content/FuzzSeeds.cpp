@@ -85,6 +85,7 @@ bool WriteFuzzSeeds(const std::string& folder) {
     }
     ok &= WriteSoundFuzzSeeds(folder);
     ok &= WriteFontFuzzSeeds(folder);
+    ok &= WriteReaderFuzzSeeds(folder);
     ok &= WriteSavedTableFuzzSeeds(folder);
     return ok;
 }
