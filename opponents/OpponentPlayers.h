@@ -1,10 +1,11 @@
-// The computer players as the programs register them: personalities, moods and bet sizes, the
-// opponent model and the stud counting. What is not built yet answers as the stand-in does.
+// The computer players as the programs register them: the table characters, personalities,
+// moods and bet sizes, the opponent model and the stud counting. What is not built yet answers
+// as the stand-in does.
 #pragma once
 
-#include "poker/players/StandInComputerPlayers.h"
+#include "opponents/characters/ComputerCharacters.h"
 
-class OpponentPlayers : public StandInComputerPlayers {
+class OpponentPlayers : public ComputerCharacters {
 public:
     // The main program takes a seat's profile from its character; the client draws one per seat.
     enum class ProfileChoice { kByCharacter, kAtRandom };
