@@ -1,5 +1,6 @@
 #include "programs/zarn/ZarnSetUp.h"
 
+#include "engine/app/DebugLog.h"
 #include "engine/app/ProgramInfo.h"
 #include "engine/game/GameManager.h"
 #include "engine/game/ProgramServices.h"
@@ -35,4 +36,5 @@ void SetUpZarn() {
     RegisterPokerificDialog();
     // The table characters come with the rest of the computer players.
     SetComputerPlayers(&MainProgramComputerPlayers());
+    InstallDebugLog();
 }
