@@ -332,6 +332,9 @@ int main(int argc, char** argv) {
     for (char d = 'a'; d <= 'z'; ++d) MakeDirs(scratch + "/drives/" + d);
     for (const auto& [name, content] : c.files) WriteFile(runDir + "/" + name, content);
     for (const std::string& name : c.copies) {
+        // "copy chars/pokrchar.prf" makes chars/ first.
+        const std::size_t slash = name.rfind('/');
+        if (slash != std::string::npos) MakeDirs(runDir + "/" + name.substr(0, slash));
         if (!WriteFile(runDir + "/" + name, ReadAll(binDir + "/" + name))) {
             Fail("cannot copy " + name);
             return 1;

@@ -37,5 +37,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "packmaker: cannot write %s\n", movie.c_str());
         return 1;
     }
+    const std::string help = out + "/poker.hlp";
+    if (!packmaker::WriteHelpFile(help)) {
+        std::fprintf(stderr, "packmaker: cannot write %s\n", help.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -164,14 +164,29 @@ TEST(Programs, ExitProcessEndsAtOnceWithTheCodeAndLogsIt) {
     EXPECT_TRUE(LogHas("exit\t4"));
 }
 
-TEST(Help, RequestsAreLogged) {
+TEST(Help, RequestsAreLoggedWithWhatTheHelpFileShows) {
+    ScratchFolder scratch;
+    scratch.Put("poker.hlp", "ZARN HELP 1\ncontents Kelvo Poker Help\nChoose a topic.\ntopic 78 Texas Hold'em\nTwo cards.\n"
+                             "topic 8 Controls\nCard speed.\n");
+    scratch.Put("other.hlp", "not a help file\n");
+    const std::string file = Win(scratch.Path() + "/poker.hlp");
     kerneltest::ForgetLog();
-    EXPECT_TRUE(WinHelpA(nullptr, "..\\poker.hlp", HELP_CONTEXT, 78));
+    EXPECT_TRUE(WinHelpA(nullptr, file.c_str(), HELP_CONTEXT, 78));
+    EXPECT_TRUE(WinHelpA(nullptr, file.c_str(), HELP_CONTEXT, 8));
+    EXPECT_TRUE(WinHelpA(nullptr, file.c_str(), HELP_CONTENTS, 0));
+    EXPECT_FALSE(WinHelpA(nullptr, file.c_str(), HELP_CONTEXT, 7));  // "topic 78" is not topic 7
+    EXPECT_FALSE(WinHelpA(nullptr, "..\\no such folder\\poker.hlp", HELP_CONTEXT, 78));
+    EXPECT_FALSE(WinHelpA(nullptr, Win(scratch.Path() + "/other.hlp").c_str(), HELP_CONTEXT, 78));
     EXPECT_TRUE(WinHelpA(nullptr, "VELKIN.HLP", HELP_QUIT, 0));
     auto lines = kerneltest::LogLines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(LogHas("help\t..\\poker.hlp\tHELP_CONTEXT\t78"));
-    EXPECT_TRUE(LogHas("help\tVELKIN.HLP\tHELP_QUIT\t0"));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_TRUE(LogHas("help\t" + file + "\tHELP_CONTEXT\t78\tTexas Hold'em"));
+    EXPECT_TRUE(LogHas("help\t" + file + "\tHELP_CONTEXT\t8\tControls"));
+    EXPECT_TRUE(LogHas("help\t" + file + "\tHELP_CONTENTS\t0\tcontents"));
+    EXPECT_TRUE(LogHas("help\t" + file + "\tHELP_CONTEXT\t7\tmissing: no topic 7"));
+    EXPECT_TRUE(LogHas("help\t..\\no such folder\\poker.hlp\tHELP_CONTEXT\t78\tmissing: cannot open ..\\no such folder\\poker.hlp"));
+    EXPECT_TRUE(LogHas("help\t" + Win(scratch.Path() + "/other.hlp") + "\tHELP_CONTEXT\t78\tmissing: not a help file"));
+    EXPECT_TRUE(LogHas("help\tVELKIN.HLP\tHELP_QUIT\t0\tclosed"));
 }
 
 TEST(GlobalMemory, MovableBlocksLockCountAndGrow) {

@@ -42,6 +42,8 @@ void AddCardFaces(PackWriter& pack, Program program);        // 2800-2851
 void AddCardBacks(PackWriter& pack, Program program);        // 2910-2914 ... 2940-2944
 void AddSplashPictures(PackWriter& pack, Program program);   // 9996-9999
 void AddCreditsPictures(PackWriter& pack, Program program);  // 8178-8180
+// The characters' pack: records 1-12, figures, mouths, fidgets, speech (CharacterArt.h).
+void AddCharacters(PackWriter& pack, Program program);
 
 using ContentGroup = void (*)(PackWriter& pack, Program program);
 
@@ -54,6 +56,9 @@ struct PackSpec {
 
 // What each sample pack holds.
 const std::vector<PackSpec>& SamplePacks();
+
+// The help file "poker.hlp" (a text format of the stand-in's WinHelp, platform/README.md).
+bool WriteHelpFile(const std::string& path);
 
 // Seed inputs of the parser fuzzers, one folder per fuzzer.
 bool WriteFuzzSeeds(const std::string& folder);

@@ -19,7 +19,7 @@ const std::vector<PackSpec>& SamplePacks() {
           AddTableBackdrops, AddSeatDisplay, AddTableFonts, AddTableSounds, AddTablePieces, AddPotChips,
           AddTablePanels}},
         // The characters' pack; written in the other byte order, so that its symbol table is used.
-        {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {}},
+        {"chars/pokrchar.prf", ByteOrder::Big, Program::Zarn, {AddCharacters}},
         {"VELKIN.PKF",
          ByteOrder::Little,
          Program::Velkin,

@@ -1,0 +1,118 @@
+#include "opponents/characters/TableCharacter.h"
+
+#include <initializer_list>
+
+#include "engine/objects/AnimatedView.h"
+#include "engine/resource/ResourceHandle.h"
+#include "engine/resource/ResourceLibrary.h"
+#include "engine/resource/ResourceType.h"
+#include "engine/settings/Random.h"
+#include "engine/sound/SoundEffect.h"
+
+namespace characters {
+
+namespace {
+
+// The seats' spots in the view; the figure stands at (x + 6, y - 84).
+constexpr std::int32_t kSeatSpotX[8] = {14, 218, 530, 539, 530, 321, 14, 2};
+constexpr std::int32_t kSeatSpotY[8] = {95, 95, 95, 235, 375, 375, 375, 235};
+
+std::uint16_t Word(const std::uint8_t* data, std::uint32_t at) {
+    return static_cast<std::uint16_t>(data[at] | (data[at + 1] << 8));
+}
+
+bool NormalFacing(std::int32_t seat) { return seat == 0 || seat == 1 || seat == 6 || seat == 7; }
+
+}  // namespace
+
+bool ReadCharacterRecord(const std::uint8_t* data, std::uint32_t size, PortraitRecord* record,
+                         const std::uint8_t** name, std::int32_t* nameLength) {
+    if (!data || size < kCharacterRecordMinimum) return false;
+    record->bodyBase = Word(data, 0);
+    record->mouthBase = Word(data, 2);
+    record->speechBase = Word(data, 4);
+    record->speechStride = Word(data, 6);
+    record->mouthX[0] = static_cast<std::int16_t>(Word(data, 8));
+    record->mouthY[0] = static_cast<std::int16_t>(Word(data, 10));
+    record->mouthX[1] = static_cast<std::int16_t>(Word(data, 12));
+    record->mouthY[1] = static_cast<std::int16_t>(Word(data, 14));
+    record->fidgetBase = Word(data, 16);
+    record->fidgetCount = Word(data, 18);
+    record->specialAnimation = Word(data, 20);
+    record->specialFlag = Word(data, 22);
+    record->idleGroup = Word(data, 24);
+    // The stated length never reaches past the record.
+    const std::uint32_t present = size - kCharacterRecordMinimum;
+    const std::uint32_t stated = data[26];
+    *nameLength = static_cast<std::int32_t>(stated < present ? stated : present);
+    *name = data + kCharacterRecordMinimum;
+    return true;
+}
+
+bool AttitudeAllowsSpeech(std::int32_t category, std::int32_t attitude) {
+    if (attitude == 0) return false;
+    switch (category) {
+        case 1: return Random(35) < attitude;
+        case 2: return attitude == 9 || Random(10) < attitude;
+        case 3: return true;
+        case 4: return Random(20) < attitude;
+        default: return false;
+    }
+}
+
+TableCharacter::TableCharacter(std::int32_t seat, std::int32_t characterId) : CharacterPortrait(seat, characterId) {
+    SetLibrary(new ResourceLibrary(kCharacterLibraryName));
+    if (library_) {
+        effect_ = new SoundEffect(library_);
+        // Speech plays even with the Sounds setting off.
+        if (effect_) effect_->SetPriority(true);
+    }
+    for (AnimatedView* view : {GetBodyView(), GetMouthView()}) {
+        if (!view) continue;
+        view->SetLibrary(library_);
+        view->Init();
+    }
+    if (!library_) return;
+    ResourceHandle* resource = library_->Get(kResourceCharacter, characterId);
+    if (!resource) return;
+    const std::uint8_t* name = nullptr;
+    std::int32_t nameLength = 0;
+    const auto* data = static_cast<const std::uint8_t*>(resource->Data());
+    if (seat >= 0 && seat <= 7) SetAnchor(seat, kSeatSpotX[seat] + 6, kSeatSpotY[seat] - 84);
+    hasRecord_ = ReadCharacterRecord(data, resource->Size(), &record_, &name, &nameLength);
+    if (hasRecord_) SetName(reinterpret_cast<const char*>(name), nameLength);
+    library_->Release(resource);
+    if (hasRecord_) PlaceAtSeat(seat);
+}
+
+void TableCharacter::PlaceAtSeat(std::int32_t seat) {
+    seat_ = seat;
+    AnimatedView* body;
+    AnimatedView* mouth;
+    if (!hasRecord_ || !Views(&body, &mouth)) return;
+    facing_ = NormalFacing(seat);
+    const int side = facing_ ? 0 : 1;
+    // A number outside 0-7 has no anchor: the figure keeps its place.
+    const bool anchored = seat >= 0 && seat <= 7;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    GetAnchor(seat, &x, &y);
+    if (record_.mouthBase != 0) {
+        mouth->SetView(record_.mouthBase + side);
+        if (anchored) mouth->MoveTo(x + record_.mouthX[side], y + record_.mouthY[side]);
+    }
+    body->SetView(record_.bodyBase + side);
+    if (anchored) body->MoveTo(x, y);
+}
+
+void TableCharacter::React(Script* caller, std::int32_t n, std::int32_t category) {
+    if (AttitudeAllowsSpeech(category, CurrentAttitude())) {
+        Speak(caller, n);
+        return;
+    }
+    if (caller) caller->AdvanceAfter(CurrentCardSpeed() * 20);
+}
+
+void TableCharacter::ReactBet(Script* caller) { React(caller, 6 + Random(2), 2); }
+
+}  // namespace characters
