@@ -92,6 +92,16 @@ public:
     std::string game_, mode_, stakes_, atm_, seatLooks_, highScores_;
 };
 
+// The test application, whose settings a test may swap for a file of its own.
+class TableApp : public objtest::TestApp {
+public:
+    SettingsStore* SwapSettings(SettingsStore* settings) {
+        SettingsStore* old = settings_;
+        settings_ = settings;
+        return old;
+    }
+};
+
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,7 +147,7 @@ protected:
     }
     FakeRoster* Roster() { return static_cast<FakeRoster*>(manager_->GetRoster()); }
 
-    objtest::TestApp app_;
+    TableApp app_;
     MainWindow window_;
     ResourceLibrary* library_ = nullptr;
     std::optional<looptest::DrivenManager<PokerGameManager>> manager_;

@@ -1,0 +1,215 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/settings/IniSettingsStore.h"
+#include "engine/text/TextLabel.h"
+#include "tests/poker/table/TableTestSupport.h"
+
+namespace {
+
+class TournamentTest : public tabletest::TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        table_ = new PokerTable;
+        table_->SetUpTable();
+    }
+    void TearDown() override {
+        delete table_;
+        TableFixture::TearDown();
+    }
+    PlayerSeat* Seat(std::int32_t i) { return table_->GetSeat(i); }
+    PokerTable* table_ = nullptr;
+};
+
+TEST_F(TournamentTest, ANewTableSeatsTheHumanAndSevenDifferentCharacters) {
+    std::set<std::int32_t> characters;
+    for (std::int32_t i = 0; i < 8; ++i) {
+        if (i == 5) continue;
+        EXPECT_EQ(Seat(i)->GetKind(), kSeatComputer);
+        EXPECT_EQ(Seat(i)->GetCash(), 1000);  // level 3: big bet 50
+        characters.insert(Seat(i)->GetCharacterId());
+    }
+    EXPECT_EQ(characters.size(), 7u);
+    EXPECT_GE(*characters.begin(), 1);
+    EXPECT_LE(*characters.rbegin(), 10);
+    EXPECT_EQ(Seat(5)->GetKind(), kSeatHuman);
+    EXPECT_EQ(Seat(5)->GetCharacterId(), 12);
+    EXPECT_EQ(table_->GetGameType(), 12);
+    EXPECT_EQ(table_->GetStakeLevel(), 3);
+    EXPECT_EQ(CurrentTable(), table_);
+    ASSERT_NE(table_->GetSeatButton(3), nullptr);
+    EXPECT_EQ(table_->GetSeatButton(3)->GetLeft(), 545);
+    EXPECT_EQ(table_->GetSeatButton(3)->GetTop(), 151);
+    EXPECT_EQ(table_->GetSeatButton(3)->GetPriority(), 100);
+}
+
+TEST_F(TournamentTest, StartingSetsTheBuyInAsideAndLeavesTheHighestEmptySeatEmpty) {
+    Seat(5)->SetCash(3000);
+    Seat(2)->SetKind(kSeatEmpty);
+    table_->StartTournament(16, 1000, 1);
+    EXPECT_EQ(table_->IsTournament(), 1);
+    EXPECT_EQ(Seat(7)->GetKind(), kSeatEmpty);
+    std::set<std::int32_t> characters;
+    for (std::int32_t i = 0; i < 7; ++i) {
+        if (i == 5) continue;
+        EXPECT_EQ(Seat(i)->GetKind(), kSeatComputer) << i;
+        characters.insert(Seat(i)->GetCharacterId());
+    }
+    EXPECT_EQ(characters.size(), 6u);
+    for (std::int32_t i = 0; i < 7; ++i) EXPECT_EQ(Seat(i)->GetCash(), 1000) << i;
+    EXPECT_EQ(Seat(5)->GetReserve(), 2000);
+    EXPECT_STREQ(table_->GetTournamentLabel()->GetText(), "Tournament 0/16");
+    EXPECT_TRUE(table_->GetTournamentLabel()->IsVisible());
+    EXPECT_EQ(screens_.mode_, "Tournament");
+    EXPECT_EQ(screens_.atm_, "disabled 2222");
+    EXPECT_EQ(screens_.seatLooks_, "2222");
+    for (int i = 0; i < 20; ++i) table_->CountTournamentHand();
+    EXPECT_STREQ(table_->GetTournamentLabel()->GetText(), "Tournament 16/16");
+}
+
+TEST_F(TournamentTest, TheEndWaitsForTheHandsOrTheLastSolventSeatAndPlaysOffTies) {
+    table_->StartTournament(16, 1000, 0);
+    std::int32_t place = -9, cash = -9;
+    EXPECT_EQ(table_->CheckTournamentEnd(place, cash), -1);
+    for (int i = 0; i < 16; ++i) table_->CountTournamentHand();
+    Seat(1)->SetCash(2500);
+    Seat(6)->SetCash(2500);
+    EXPECT_EQ(table_->CheckTournamentEnd(place, cash), -2);
+    EXPECT_EQ(place, -9);
+    EXPECT_EQ(table_->GetTournamentWinner(), -2);
+    EXPECT_FALSE(app_.Memory().Has("PokerHighScore_6_1_1"));
+    // A richer seat after the tie wins.
+    Seat(7)->SetCash(2600);
+    EXPECT_EQ(table_->CheckTournamentEnd(place, cash), 7);
+    EXPECT_EQ(place, 1);
+    EXPECT_EQ(cash, 2600);
+    // Before the hands are done, one seat left with money ends it too.
+    delete table_;
+    table_ = new PokerTable;
+    table_->SetUpTable();
+    table_->StartTournament(16, 1000, 0);
+    for (std::int32_t i = 0; i < 8; ++i) Seat(i)->SetCash(i == 3 ? 8000 : 0);
+    EXPECT_EQ(table_->CheckTournamentEnd(place, cash), 3);
+}
+
+TEST_F(TournamentTest, StandingCountsTheRicherSeatsAndTheGapToTheRichest) {
+    for (std::int32_t i = 0; i < 8; ++i) Seat(i)->SetCash(100 * (i + 1));
+    Seat(7)->SetKind(kSeatEmpty);
+    std::int32_t place = 0, behind = 0;
+    table_->GetStanding(2, place, behind);
+    EXPECT_EQ(place, 5);
+    EXPECT_EQ(behind, 700 - 300);
+    table_->GetStanding(6, place, behind);
+    EXPECT_EQ(place, 1);
+    EXPECT_EQ(behind, 600 - 700);
+    for (std::int32_t i = 0; i < 7; ++i) {
+        if (i != 4) Seat(i)->SetKind(kSeatEmpty);
+    }
+    table_->GetStanding(4, place, behind);
+    EXPECT_EQ(place, 1);
+    EXPECT_EQ(behind, -500);
+}
+
+TEST_F(TournamentTest, AwardingPaysTheWinnerAndTheEndGivesTheHumanTheMoneySetAside) {
+    table_->SetStakeMultiplier(2);
+    table_->SetStakeLevel(7);
+    Seat(5)->SetCash(7000);
+    tabletest::FakeRoster::cash_[0] = 700042;
+    table_->StartTournament(16, 5000, 0);
+    table_->SetStakeMultiplier(1);
+    table_->SetStakeLevel(5);
+    EXPECT_EQ(Seat(5)->GetReserve(), 2000);
+    for (int i = 0; i < 16; ++i) table_->CountTournamentHand();
+    Seat(5)->SetCash(9000);
+    std::int32_t place = 0, cash = 0;
+    ASSERT_EQ(table_->CheckTournamentEnd(place, cash), 5);
+    table_->AwardTournament();
+    EXPECT_EQ(table_->IsTournament(), 0);
+    EXPECT_FALSE(table_->GetTournamentLabel()->IsVisible());
+    // Cash plus the prize, then the reserve back.
+    EXPECT_EQ(Seat(5)->GetCash(), 9000 + 5000 + 2000);
+    EXPECT_EQ(Seat(5)->GetReserve(), 0);
+    // The roster got the cash and reserve before the end, in the tournament's winnings.
+    EXPECT_EQ(tabletest::FakeRoster::cash_[0], (14000 + 2000) * 100 + 42);
+    EXPECT_EQ(tabletest::FakeRoster::lastCategory_, 0);
+    EXPECT_EQ(table_->GetStakeLevel(), 7);
+    EXPECT_EQ(table_->GetStakeMultiplier(), 2);
+    EXPECT_EQ(screens_.atm_, "enabled 0110");
+    for (std::int32_t i = 0; i < 8; ++i) {
+        if (i != 5) {
+            EXPECT_EQ(Seat(i)->GetKind(), kSeatComputer);
+        }
+    }
+}
+
+TEST_F(TournamentTest, HighScoresKeepFivePlacesInThePokerIni) {
+    const std::string path = "high_scores_" + std::to_string(::getpid()) + ".ini";
+    std::remove(path.c_str());
+    {
+        std::ofstream ini(path);
+        ini << "[Settings]\n";
+        const int amounts[5] = {5000, 4000, 3000, 2000, 1000};
+        const char* names[5] = {"Ann", "Bo", "Cy", "Di", "Ed"};
+        for (int p = 0; p < 5; ++p)
+            ini << "PokerHighScore_6_1_" << p + 1 << "=" << amounts[p] << "\nPokerHighName_6_1_" << p + 1 << "=" << names[p]
+                << "\n";
+    }
+    // A name without a folder would lie in the Windows folder.
+    IniSettingsStore ini((".\\" + path).c_str(), "Settings");
+    SettingsStore* memory = app_.SwapSettings(&ini);
+    table_->StartTournament(16, 1000, 0);
+    Seat(5)->SetCash(3000);
+    // An equal amount stays ahead: place 4; the old fifth drops out.
+    EXPECT_EQ(table_->RecordHighScore(5), 4);
+    Seat(2)->SetCash(999);
+    EXPECT_EQ(table_->RecordHighScore(2), 0);
+    table_->ShowHighScores(6, 1);
+    EXPECT_EQ(screens_.highScores_,
+              "5 Card Draw / $1,000 Tournament | Ann $5,000 | Bo $4,000 | Cy $3,000 | Player $3,000 | Di $2,000");
+    // Seat 1 carries a character's name.
+    Seat(1)->SetCash(6000);
+    EXPECT_EQ(table_->RecordHighScore(1), 1);
+    char name[16];
+    ini.GetString("PokerHighName_6_1_1", "", name, sizeof name);
+    EXPECT_STREQ(name, table_->GetSeat(1)->GetNameLabel()->GetText());
+    EXPECT_EQ(ini.GetInt("PokerHighScore_6_1_5", -1), 3000);
+    // Other games and buy-ins keep none.
+    table_->SetGameType(5);
+    EXPECT_EQ(table_->RecordHighScore(1), 0);
+    table_->ShowHighScores(10, 6);
+    EXPECT_NE(screens_.highScores_.find("Dealer's Choice / $500,000 Tournament | Empty $0"), std::string::npos);
+    table_->ShowHighScores(6, 1);
+    table_->ClearHighScores();
+    table_->ShowCurrentHighScores();
+    EXPECT_EQ(screens_.highScores_, "5 Card Draw / $1,000 Tournament | Empty $0 | Empty $0 | Empty $0 | Empty $0 | Empty $0");
+    app_.SwapSettings(memory);
+    std::remove(path.c_str());
+}
+
+TEST(HighScoreLists, CommandsGameIndicesAndBuyInClasses) {
+    std::int32_t game = 0, buyInClass = 0;
+    ASSERT_TRUE(PokerTable::HighScoreListOfCommand(46011, game, buyInClass));
+    EXPECT_EQ(game, 1);
+    EXPECT_EQ(buyInClass, 1);
+    ASSERT_TRUE(PokerTable::HighScoreListOfCommand(46070, game, buyInClass));
+    EXPECT_EQ(game, 10);
+    EXPECT_EQ(buyInClass, 6);
+    ASSERT_TRUE(PokerTable::HighScoreListOfCommand(46022, game, buyInClass));
+    EXPECT_EQ(game, 2);
+    EXPECT_EQ(buyInClass, 6);
+    EXPECT_FALSE(PokerTable::HighScoreListOfCommand(46010, game, buyInClass));
+    EXPECT_FALSE(PokerTable::HighScoreListOfCommand(46071, game, buyInClass));
+    const std::int32_t games[] = {7, 8, 9, 10, 11, 12, 20, 21, 18, 23};
+    for (std::int32_t g = 0; g < 10; ++g) EXPECT_EQ(PokerTable::HighScoreGameIndex(games[g]), g + 1);
+    for (std::int32_t other : {0, 5, 13, 22, -1}) EXPECT_EQ(PokerTable::HighScoreGameIndex(other), 0);
+    const std::int32_t buyIns[] = {1000, 5000, 25000, 50000, 100000, 500000};
+    for (std::int32_t c = 0; c < 6; ++c) EXPECT_EQ(PokerTable::BuyInClass(buyIns[c]), c + 1);
+    EXPECT_EQ(PokerTable::BuyInClass(2000), 0);
+}
+
+}  // namespace
