@@ -43,7 +43,7 @@ std::int32_t CurrentCardSpeed() {
 }
 
 CharacterPortrait::CharacterPortrait(std::int32_t seat, std::int32_t characterId)
-    : characterId_(characterId), seat_(seat) {
+    : ::TableCharacter(seat, characterId) {
     auto* body = new AnimatedView;
     auto* mouth = new AnimatedView;
     if (body) {
@@ -103,6 +103,13 @@ void CharacterPortrait::SetAnchor(std::int32_t seat, std::int32_t x, std::int32_
     anchorY_[seat] = y;
 }
 
+POINT CharacterPortrait::GetSpot(std::int32_t seat) const {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    GetAnchor(seat, &x, &y);
+    return POINT{x, y};
+}
+
 void CharacterPortrait::GetAnchor(std::int32_t seat, std::int32_t* x, std::int32_t* y) const {
     const bool inside = seat >= 0 && seat <= 7;
     if (x) *x = inside ? anchorX_[seat] : 0;
@@ -128,7 +135,7 @@ void CharacterPortrait::Show() {
     AnimatedView* body;
     AnimatedView* mouth;
     if (!Views(&body, &mouth)) return;
-    PlaceAtSeat(seat_);
+    PlaceAtSeat(seatNumber_);
     // A phrase still playing ends with its talk script (which cues its caller).
     EndQueue(mouth);
     EndQueue(body);

@@ -5,15 +5,16 @@
 
 #include <cstdint>
 
-#include "engine/core/CountedObject.h"
 #include "engine/script/Script.h"
+#include "poker/players/TableCharacter.h"
 
 class AnimatedView;
 class ScreenObject;
 class ResourceLibrary;
 class SoundEffect;
 
-// The characters' own classes; the poker game reaches them through the computer players' service.
+// The characters' own classes. The poker game knows a character by its TableCharacter interface
+// (the global one) and makes it through the computer players' service; these implement it.
 namespace characters {
 
 // The values of a character record that drive the figure.
@@ -31,7 +32,8 @@ struct PortraitRecord {
     std::uint16_t idleGroup = 0;         // idle phrase group; 0 = none
 };
 
-class CharacterPortrait : public EngineObject {
+// The figure of a table character (the table character's interface, drawn and voiced).
+class CharacterPortrait : public ::TableCharacter {
 public:
     static constexpr std::int32_t kBodyPriority = 111;
     static constexpr std::int32_t kMouthPriority = 110;
@@ -48,15 +50,16 @@ public:
     virtual void Speak(Script* caller, std::int32_t n);
 
     // Places the figure, shows it and starts idling from the next frame.
-    void Show();
+    void Show() override;
     // Ends any speech (an interrupted caller is cued), hides both views and drops their scripts.
-    void Hide();
+    void Hide() override;
     // Ends the speech queues of both views as if their phrases had finished.
-    void StopTalking();
+    void StopTalking() override;
+    const char* GetName() const override { return name_ ? name_ : ""; }
+    // The figure's anchor for the seat; the seat places the nameplate from it.
+    POINT GetSpot(std::int32_t seat) const override;
 
-    const char* GetName() const { return name_ ? name_ : ""; }
-    std::int32_t GetCharacterId() const { return characterId_; }
-    std::int32_t GetSeat() const { return seat_; }
+    std::int32_t GetSeat() const { return seatNumber_; }
     bool GetFacing() const { return facing_; }
     const PortraitRecord& GetRecord() const { return record_; }
     // The figure's spot for a seat 0-7; (0, 0) for one never set or another number.
@@ -84,8 +87,6 @@ protected:
     void SetAnchor(std::int32_t seat, std::int32_t x, std::int32_t y);
 
     char* name_ = nullptr;
-    std::int32_t characterId_;
-    std::int32_t seat_;
     // The panel deletes the views when it goes first, and then clears these.
     ScreenObject* bodyObject_ = nullptr;
     ScreenObject* mouthObject_ = nullptr;

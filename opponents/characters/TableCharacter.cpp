@@ -8,14 +8,11 @@
 #include "engine/resource/ResourceType.h"
 #include "engine/settings/Random.h"
 #include "engine/sound/SoundEffect.h"
+#include "poker/table/PlayerSeat.h"
 
 namespace characters {
 
 namespace {
-
-// The seats' spots in the view; the figure stands at (x + 6, y - 84).
-constexpr std::int32_t kSeatSpotX[8] = {14, 218, 530, 539, 530, 321, 14, 2};
-constexpr std::int32_t kSeatSpotY[8] = {95, 95, 95, 235, 375, 375, 375, 235};
 
 std::uint16_t Word(const std::uint8_t* data, std::uint32_t at) {
     return static_cast<std::uint16_t>(data[at] | (data[at + 1] << 8));
@@ -78,7 +75,13 @@ TableCharacter::TableCharacter(std::int32_t seat, std::int32_t characterId) : Ch
     const std::uint8_t* name = nullptr;
     std::int32_t nameLength = 0;
     const auto* data = static_cast<const std::uint8_t*>(resource->Data());
-    if (seat >= 0 && seat <= 7) SetAnchor(seat, kSeatSpotX[seat] + 6, kSeatSpotY[seat] - 84);
+    if (seat >= 0 && seat <= 7) {
+        // The figure stands above the seat's spot.
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        GetSeatSpot(seat, &x, &y);
+        SetAnchor(seat, x + 6, y - 84);
+    }
     hasRecord_ = ReadCharacterRecord(data, resource->Size(), &record_, &name, &nameLength);
     if (hasRecord_) SetName(reinterpret_cast<const char*>(name), nameLength);
     library_->Release(resource);
@@ -86,7 +89,7 @@ TableCharacter::TableCharacter(std::int32_t seat, std::int32_t characterId) : Ch
 }
 
 void TableCharacter::PlaceAtSeat(std::int32_t seat) {
-    seat_ = seat;
+    seatNumber_ = seat;
     AnimatedView* body;
     AnimatedView* mouth;
     if (!hasRecord_ || !Views(&body, &mouth)) return;
@@ -105,14 +108,12 @@ void TableCharacter::PlaceAtSeat(std::int32_t seat) {
     if (anchored) body->MoveTo(x, y);
 }
 
-void TableCharacter::React(Script* caller, std::int32_t n, std::int32_t category) {
+void TableCharacter::React(std::int32_t comment, std::int32_t category, Script* cue) {
     if (AttitudeAllowsSpeech(category, CurrentAttitude())) {
-        Speak(caller, n);
+        Speak(cue, comment);
         return;
     }
-    if (caller) caller->AdvanceAfter(CurrentCardSpeed() * 20);
+    if (cue) cue->AdvanceAfter(CurrentCardSpeed() * 20);
 }
-
-void TableCharacter::ReactBet(Script* caller) { React(caller, 6 + Random(2), 2); }
 
 }  // namespace characters

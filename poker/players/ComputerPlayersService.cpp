@@ -7,6 +7,7 @@
 #include "engine/settings/Random.h"
 #include "poker/players/StandInComputerPlayers.h"
 #include "poker/players/TableCharacter.h"
+#include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 
 namespace {
@@ -34,9 +35,10 @@ const char* StandInTableCharacter::GetName() const {
 }
 
 POINT StandInTableCharacter::GetSpot(std::int32_t seatNumber) const {
-    static constexpr POINT kSeatSpots[8] = {{14, 95}, {218, 95}, {530, 95}, {539, 235}, {530, 375}, {321, 375}, {14, 375}, {2, 235}};
-    const POINT seat = seatNumber >= 0 && seatNumber < 8 ? kSeatSpots[seatNumber] : POINT{119, 268};
-    return POINT{seat.x + 6, seat.y - 84};
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    GetSeatSpot(seatNumber >= 0 && seatNumber < 8 ? seatNumber : PlayerSeat::kBoard, &x, &y);
+    return POINT{x + 6, y - 84};
 }
 
 void StandInTableCharacter::React(std::int32_t, std::int32_t, Script* cue) {

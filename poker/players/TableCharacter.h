@@ -62,12 +62,12 @@ public:
     void ReactLoseToPlayer(Script* cue) { React(17, kCommentUsually, cue); }
     void ReactPlayerWinsUncontested(Script* cue) { React(18, kCommentUsually, cue); }
     void ReactLoseToPlayerShowdown(Script* cue) { React(19, kCommentUsually, cue); }
-    void ReactLoseToPlayerMediumPot(Script* cue) { React(20, kCommentUsually, cue); }
+    void ReactLoseToPlayerSmallPot(Script* cue) { React(20, kCommentUsually, cue); }
     void ReactLoseToPlayerBigPot(Script* cue) { React(21, kCommentUsually, cue); }
     void ReactLoseToPlayerAlt(Script* cue) { React(22, kCommentUsually, cue); }
     void ReactSplitPot(Script* cue) { React(23, kCommentUsually, cue); }
-    void ReactPlayerWinsWithStrongHand(Script* cue) { React(24, kCommentUsually, cue); }
-    void ReactLoseToPlayerSameClass(Script* cue) { React(25, kCommentUsually, cue); }
+    void ReactLoseWithStrongHand(Script* cue) { React(24, kCommentUsually, cue); }
+    void ReactLoseWithHighCard(Script* cue) { React(25, kCommentUsually, cue); }
     void ReactDrawOne(Script* cue) { React(26, kCommentUsually, cue); }
     void ReactDrawSeveral(Script* cue) { React(27, kCommentUsually, cue); }
     void ReactStandPat(Script* cue) { React(28, kCommentUsually, cue); }

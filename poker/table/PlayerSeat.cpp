@@ -80,15 +80,19 @@ void PlayerSeat::WriteBackHumanCash() {
     roster->SaveDirty();
 }
 
+void GetSeatSpot(std::int32_t seatNumber, std::int32_t* x, std::int32_t* y) {
+    Spot spot = {0, 0};
+    if (seatNumber == PlayerSeat::kBoard)
+        spot = kBoardSpot;
+    else if (seatNumber >= 0 && seatNumber < 8)
+        spot = kSeatSpots[seatNumber];
+    *x = spot.x;
+    *y = spot.y;
+}
+
 void PlayerSeat::SetSeatNumber(std::int32_t number) {
     seatNumber_ = number;
-    Spot spot = {0, 0};
-    if (number == kBoard)
-        spot = kBoardSpot;
-    else if (number >= 0 && number < 8)
-        spot = kSeatSpots[number];
-    seatX_ = spot.x;
-    seatY_ = spot.y;
+    GetSeatSpot(number, &seatX_, &seatY_);
 }
 
 void PlayerSeat::Setup(std::int32_t listsOnly) {

@@ -19,6 +19,9 @@ class TableCharacter;
 class TextLabel;
 class View;
 
+// The spot of seat 0-7, or of the board (-1), in the 640 x 480 view; (0, 0) for another number.
+void GetSeatSpot(std::int32_t seatNumber, std::int32_t* x, std::int32_t* y);
+
 // SeatKind
 inline constexpr std::int32_t kSeatEmpty = 0;
 inline constexpr std::int32_t kSeatComputer = 1;

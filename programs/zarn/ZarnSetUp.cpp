@@ -5,6 +5,7 @@
 #include "engine/game/ProgramServices.h"
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
+#include "opponents/characters/ComputerCharacters.h"
 #include "programs/zarn/Menus.h"
 #include "screens/atm/RoomAtm.h"
 #include "screens/debug/PokerificDialog.h"
@@ -32,4 +33,5 @@ void SetUpZarn() {
     SetPlayerRosterFactory(MakeProgramRoster);
     SetMenuCommandHandler(OnMenuCommand);
     RegisterPokerificDialog();
+    RegisterComputerCharacters();
 }

@@ -8,10 +8,11 @@
 #include "CharacterTestSupport.h"
 #include "engine/sound/SpeechQueue.h"
 
+// Inside the characters' namespace, its names come before the poker game's interfaces.
+namespace characters {
 namespace {
 
 using namespace chartest;
-using namespace characters;
 
 class Portrait : public CharacterFixture {
 protected:
@@ -227,3 +228,4 @@ TEST_F(Portrait, EveryCallerIsCuedExactlyOnceWhateverHappens) {
 }
 
 }  // namespace
+}  // namespace characters

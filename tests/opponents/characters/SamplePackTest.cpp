@@ -12,10 +12,11 @@
 #include "engine/resource/ResourceType.h"
 #include "engine/sound/SyncPhrases.h"
 
+// Inside the characters' namespace, its names come before the poker game's interfaces.
+namespace characters {
 namespace {
 
 using namespace chartest;
-using namespace characters;
 
 class SamplePack : public CharacterFixture {
 protected:
@@ -121,3 +122,4 @@ TEST_F(SamplePack, EveryCharacterHasItsRecordViewsVoiceAndFidgets) {
 }
 
 }  // namespace
+}  // namespace characters

@@ -3,11 +3,14 @@
 
 #include "CharacterTestSupport.h"
 #include "engine/sound/SpeechQueue.h"
+#include "opponents/characters/ComputerCharacters.h"
+#include "poker/players/ComputerPlayersService.h"
 
+// Inside the characters' namespace, its names come before the poker game's interfaces.
+namespace characters {
 namespace {
 
 using namespace chartest;
-using namespace characters;
 
 bool IsTalking(TableCharacter& c) {
     return dynamic_cast<PortraitTalkScript*>(c.GetBodyView()->GetScript()) != nullptr &&
@@ -44,7 +47,7 @@ TEST_F(Characters, AttitudeGatesDecideWhoSpeaksAndWhoPausesTheCaller) {
         app_.draws.clear();
         if (c.draw >= 0) app_.draws.push_back(static_cast<std::uint32_t>(c.draw));
         CountingScript caller;
-        character.React(&caller, 4, c.category);
+        character.React(4, c.category, &caller);
         if (c.bound) {
             ASSERT_FALSE(app_.asked.empty());
             EXPECT_EQ(app_.asked.front(), static_cast<std::uint32_t>(c.bound));
@@ -123,8 +126,9 @@ TEST_F(Characters, PlacementFacesTheTableFromEverySeat) {
         EXPECT_EQ(character.GetBodyView()->GetView(), normal ? 500 : 501);
         EXPECT_EQ(character.GetMouthView()->GetView(), normal ? 502 : 503);
         if (seat > 7) continue;  // no anchor: the figure is not moved
-        std::int32_t x = 0, y = 0;
-        character.GetSpot(seat, &x, &y);
+        const POINT spot = character.GetSpot(seat);
+        const std::int32_t x = spot.x;
+        const std::int32_t y = spot.y;
         EXPECT_EQ(x, spotX[seat] + 6);
         EXPECT_EQ(y, spotY[seat] - 84);
         EXPECT_EQ(character.GetBodyView()->GetLeft(), x);
@@ -176,3 +180,33 @@ TEST_F(Characters, AShortRecordActsAsMissingAndSpeechCuesAtOnce) {
 }
 
 }  // namespace
+}  // namespace characters
+
+// Inside the characters' namespace, its names come before the poker game's interfaces.
+namespace characters {
+namespace {
+
+using namespace chartest;
+
+class Service : public CharacterFixture {};
+
+TEST_F(Service, TheProgramsServiceMakesTheAnimatedCharacters) {
+    RegisterComputerCharacters();
+    ::TableCharacter* made = ComputerPlayers().MakeTableCharacter(3, 1);
+    ASSERT_NE(dynamic_cast<characters::TableCharacter*>(made), nullptr);
+    EXPECT_STREQ(made->GetName(), "Kathryn");
+    const POINT spot = made->GetSpot(3);
+    EXPECT_EQ(spot.x, 539 + 6);
+    EXPECT_EQ(spot.y, 235 - 84);
+    // The hand scripts' names reach the character's own reaction.
+    SetAttitude(0);
+    SetCardSpeed(1);
+    CountingScript caller;
+    made->ReactLoseWithHighCard(&caller);
+    EXPECT_EQ(caller.lastDelay, 20);
+    delete made;
+    SetComputerPlayers(nullptr);
+}
+
+}  // namespace
+}  // namespace characters
