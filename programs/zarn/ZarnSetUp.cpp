@@ -16,11 +16,11 @@
 namespace {
 
 // The rooms built so far; until the card table exists its player screens stand in for it.
-Room* MakeZarnRoom(std::int32_t number, std::int32_t) {
+Room* MakeZarnRoom(std::int32_t number, std::int32_t colorScheme) {
     if (Room* room = BuildEngineRoom(number)) return room;
     if (number == kRoomNetworkWaiting) return nullptr;
     if (number == kRoomAtm) return new RoomAtm;
-    return new PlayerScreensRoom;
+    return new PlayerScreensRoom(colorScheme);
 }
 
 }  // namespace

@@ -340,12 +340,15 @@ void MakePlayerScreens(PlayerRosterScreen** screen, NewPlayerDialog** dialog) {
         roster->PlaceAt(236, 100);
         roster->Hide();
         roster->Build();
+        // The window took the backdrop's size in Build: placed again with it.
+        roster->PlaceAt(236, 100);
         roster->SetNewPlayerDialog(newPlayer);
     }
     if (newPlayer) {
         newPlayer->PlaceAt(238, 150);
         newPlayer->Hide();
         newPlayer->Build();
+        newPlayer->PlaceAt(238, 150);
     }
     if (screen) *screen = roster;
     if (dialog) *dialog = newPlayer;

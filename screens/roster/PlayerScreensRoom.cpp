@@ -7,7 +7,7 @@
 #include "screens/roster/PlayerRosterScreen.h"
 
 void PlayerScreensRoom::Init() {
-    Room::Init();
+    PokerRoom::Init();
     SetMainMenu(15104);
     MakePlayerScreens(&rosterScreen_, &newPlayerDialog_);
     if (g_noPlayerChosen && rosterScreen_) rosterScreen_->Open(nullptr, 1, 0);

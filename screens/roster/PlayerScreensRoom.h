@@ -3,14 +3,15 @@
 // new-player dialog, and the roster screen opened while no player has been chosen.
 #pragma once
 
-#include "engine/game/Room.h"
+#include "poker/room/PokerRoom.h"
 
 class NewPlayerDialog;
 class PlayerRosterScreen;
 
-class PlayerScreensRoom : public Room {
+class PlayerScreensRoom : public PokerRoom {
 public:
-    PlayerScreensRoom() = default;
+    // The card table's backdrop of the colour scheme.
+    explicit PlayerScreensRoom(int colorScheme) { pictureId_ = 3100 + colorScheme; }
     ~PlayerScreensRoom() override = default;
     void Init() override;
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "CharacterTestSupport.h"
 #include "engine/graphics/Picture.h"
+#include "engine/graphics/SystemPalette.h"
 #include "engine/resource/ResourceArchive.h"
 #include "engine/resource/ResourceHandle.h"
 #include "engine/resource/ResourceType.h"
@@ -118,6 +120,66 @@ TEST_F(SamplePack, EveryCharacterHasItsRecordViewsVoiceAndFidgets) {
                 for (std::uint32_t s = 0; s < p.StepCount(); ++s) EXPECT_LT(p.StepCel(s), cels);
             }));
         }
+    }
+}
+
+}  // namespace
+}  // namespace characters
+
+namespace characters {
+namespace {
+
+using namespace chartest;
+
+class InstalledFigure : public CharacterFixture {
+protected:
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        palette_ = new SystemPalette(0);
+        graphics_test::CopyColours(graphics_test::TestColours(), palette_->Colours());
+        SetCurrentSystemPalette(palette_);
+        window_.SetBackdrop(new Picture(640, 480, 8));
+        // The installation's pack in a folder of its own, as the program finds it.
+        std::filesystem::create_directories("installed/chars");
+        std::filesystem::copy_file(std::string(ZARN_BIN_DIR) + "/chars/pokrchar.prf", "installed/chars/pokrchar.prf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    void TearDown() override {
+        CharacterFixture::TearDown();
+        SetCurrentSystemPalette(nullptr);
+        delete palette_;
+    }
+    TableCharacter* Make(std::int32_t seat, std::int32_t id) {
+        const auto back = std::filesystem::current_path();
+        std::filesystem::current_path("installed");
+        auto* character = new TableCharacter(seat, id);
+        std::filesystem::current_path(back);
+        return character;
+    }
+    std::uint8_t PixelAt(int x, int y) {
+        window_.Invalidate(RECT{0, 0, 640, 480});
+        window_.RedrawAll();
+        return window_.BackBuffer()->PixelAt(x, y);
+    }
+    SystemPalette* palette_ = nullptr;
+};
+
+TEST_F(InstalledFigure, TheMouthShowsThroughTheBodyAtBothFacings) {
+    for (int seat : {0, 3}) {
+        SCOPED_TRACE(seat);
+        std::unique_ptr<TableCharacter> character(Make(seat, 1));
+        ASSERT_TRUE(character->HasRecord());
+        character->Show();
+        const POINT spot = character->GetSpot(seat);
+        const int side = seat == 0 ? 0 : 1;
+        const int x = spot.x + character->GetRecord().mouthX[side] + 7;
+        const int y = spot.y + character->GetRecord().mouthY[side] + 5;
+        const std::uint8_t shut = PixelAt(x, y);
+        EXPECT_NE(shut, 0);
+        character->GetMouthView()->SetCel(4);
+        EXPECT_NE(PixelAt(x, y), shut);
+        // The figure stands on the felt above the seat: its middle is drawn.
+        EXPECT_NE(PixelAt(spot.x + 40, spot.y + 70), 0);
     }
 }
 

@@ -144,14 +144,16 @@ TextureImage DrawMouth(int character, int k) {
     const double cy = kMouthHeight / 2.0;
     if (k == 0) {
         ThickLine(image, cx - 3.5, cy, cx + 3.5, cy, 1.6, look.lips);
-        return image;
+    } else {
+        const double w = 3 + 0.6 * k;
+        const double h = 0.9 * k;
+        FillEllipse(image, cx, cy, w + 1, h + 1, look.lips);
+        FillEllipse(image, cx, cy, w, h, Cube(1, 0, 0));
+        if (k >= 3) FillRect(image, static_cast<int>(cx - w + 1), static_cast<int>(cy - h), static_cast<int>(2 * w - 2), 2, kPaper);
+        if (k >= 2) FillEllipse(image, cx, cy + h - 1, w / 2, 1, Cube(4, 1, 1));  // tongue
     }
-    const double w = 3 + 0.6 * k;
-    const double h = 0.9 * k;
-    FillEllipse(image, cx, cy, w + 1, h + 1, look.lips);
-    FillEllipse(image, cx, cy, w, h, Cube(1, 0, 0));
-    if (k >= 3) FillRect(image, static_cast<int>(cx - w + 1), static_cast<int>(cy - h), static_cast<int>(2 * w - 2), 2, kPaper);
-    if (k >= 2) FillEllipse(image, cx, cy + h - 1, w / 2, 1, Cube(4, 1, 1));  // tongue
+    // The moustache of the face lies partly in the mouth's place.
+    if (look.moustache) FillEllipse(image, cx, cy - 2.5, 6, 1.8, look.hair);
     return image;
 }
 
@@ -352,7 +354,18 @@ void AddCharacter(PackWriter& pack, int character) {
     const Look& look = LookOf(character);
     const auto base = static_cast<std::uint16_t>(1000 * character);
     pack.Add("POPL", static_cast<std::uint16_t>(character), CharacterRecord(character));
-    const std::vector<TextureImage> body = {DrawFigure(character, Pose{})};
+    std::vector<TextureImage> body = {DrawFigure(character, Pose{})};
+    if (!look.silhouette) {
+        // The mouth view lies under the body (priority 110 below 111): the body leaves a hole of
+        // the mouth cels' shape, and the fidget views, shown without a mouth, keep theirs shut.
+        const TextureImage mouth = DrawMouth(character, 0);
+        int mx = 0;
+        int my = 0;
+        MouthOffset(&mx, &my);
+        for (int y = 0; y < mouth.Height(); ++y)
+            for (int x = 0; x < mouth.Width(); ++x)
+                if (mouth.AlphaAt(x, y)) body[0].Set(mx + x, my + y, 0, 0);
+    }
     pack.Add("TEX ", base, Picture(body));
     pack.Add("TEX ", static_cast<std::uint16_t>(base + 1), Picture(Mirrored(body)));
     if (look.silhouette) return;

@@ -42,6 +42,8 @@ void AddCardFaces(PackWriter& pack, Program program);        // 2800-2851
 void AddCardBacks(PackWriter& pack, Program program);        // 2910-2914 ... 2940-2944
 void AddSplashPictures(PackWriter& pack, Program program);   // 9996-9999
 void AddCreditsPictures(PackWriter& pack, Program program);  // 8178-8180
+// Roster, statistics and ATM screens: 8313-8328, 3327, 8360-8364, 2701-2739, sounds 920-925, 9911-9917.
+void AddRecordScreens(PackWriter& pack, Program program);
 // The characters' pack: records 1-12, figures, mouths, fidgets, speech (CharacterArt.h).
 void AddCharacters(PackWriter& pack, Program program);
 

@@ -41,7 +41,7 @@ const std::vector<FontStyle>& SampleFontStyles() {
         {7, "DejaVuSans-Bold.ttf", 16, kPaper, Cube(0, 0, 0)},     // titles
         {8, "DejaVuSans.ttf", 11, Grey(9), 0},                     // disabled captions
         {9, "DejaVuSans-Bold.ttf", 11, Cube(0, 0, 3), 0},
-        {10, "DejaVuSans-Bold.ttf", 20, Cube(5, 5, 1), Cube(0, 0, 0)},
+        {10, "DejaVuSans-Bold.ttf", 11, Cube(5, 5, 3), 0},         // statistics rows, 17 pixels apart
         {11, "DejaVuSansMono.ttf", 11, kInk, 0},
         {12, "DejaVuSans.ttf", 9, kInk, 0},
     };

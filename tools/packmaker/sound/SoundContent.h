@@ -1,4 +1,5 @@
-// The sounds of the sample packs, made by packmaker itself.
+// The sounds of the sample packs, made by packmaker itself. The ids 10000-10999 are the
+// characters' speech in chars/pokrchar.prf (content/Characters.cpp); no other sound uses them.
 #pragma once
 
 #include "tools/packmaker/content/Content.h"
