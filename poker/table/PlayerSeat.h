@@ -186,6 +186,9 @@ private:
     // The card dealt i-th (0 the first), null past the count.
     CardSprite* DealtCard(std::int32_t i) const;
     CardSprite* HandCardAt(std::int32_t position) const;
+    // Moves the hand's sprites to their places; priorityBase -1 shows the faces, else each card
+    // keeps its look and takes priorityBase - position.
+    void PlaceHandCards(std::int32_t priorityBase);
     void LogMarker(std::int32_t picture, bool shown) const;
     void LogLabel(const char* text) const;
     void SetLabelFonts();

@@ -85,30 +85,11 @@ void PlayerSeat::SortHand() {
     }
 }
 
-void PlayerSeat::LayOutHand() {
+void PlayerSeat::PlaceHandCards(std::int32_t priorityBase) {
     if (!hand_) return;
     const std::int32_t count = hand_->Count();
     const std::int32_t dx = IsRightSide() ? -88 : 73;
-    for (std::int32_t position = count - 1; position >= 0; --position) {
-        CardSprite* card = HandCardAt(position);
-        if (!card) continue;
-        if (!card->GetSprite()) card->CreateSprite();
-        if (!card->GetSprite()) continue;
-        if (seatNumber_ >= kBoard && seatNumber_ <= 7)
-            card->GetSprite()->MoveTo(seatX_ + dx + 13 * (count - position), seatY_ - 77);
-        card->ShowFace();
-    }
-}
-
-void PlayerSeat::SortAndLayOutHand() {
-    SortHand();
-    LayOutHand();
-}
-
-void PlayerSeat::LayOutHandInFront(std::int32_t front) {
-    if (!hand_) return;
-    const std::int32_t count = hand_->Count();
-    const std::int32_t dx = IsRightSide() ? -88 : 73;
+    // From the last position to the first: position 0 (newest, or highest once sorted) lies rightmost.
     for (std::int32_t position = count - 1; position >= 0; --position) {
         CardSprite* card = HandCardAt(position);
         if (!card) continue;
@@ -116,10 +97,23 @@ void PlayerSeat::LayOutHandInFront(std::int32_t front) {
         CardFaceSprite* sprite = card->GetSprite();
         if (!sprite) continue;
         if (seatNumber_ >= kBoard && seatNumber_ <= 7) sprite->MoveTo(seatX_ + dx + 13 * (count - position), seatY_ - 77);
-        sprite->SetPriority(front ? 104 - position : 13 - position);
-        sprite->Show();
+        if (priorityBase < 0) {
+            card->ShowFace();
+        } else {
+            sprite->SetPriority(priorityBase - position);
+            sprite->Show();
+        }
     }
 }
+
+void PlayerSeat::LayOutHand() { PlaceHandCards(-1); }
+
+void PlayerSeat::SortAndLayOutHand() {
+    SortHand();
+    LayOutHand();
+}
+
+void PlayerSeat::LayOutHandInFront(std::int32_t front) { PlaceHandCards(front ? 104 : 13); }
 
 CardSet PlayerSeat::GetHandCards() const {
     CardSet set;

@@ -4,6 +4,9 @@
 #include <png.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +55,25 @@ inline std::vector<std::string> Fields(const std::string& line) {
     std::string field;
     while (std::getline(s, field, '\t')) fields.push_back(field);
     return fields;
+}
+
+// Every screenshot that the case's log names, by file name, with its client origin; the names of
+// those that could not be read go to `unreadable`.
+inline std::map<std::string, Shot> LoadCaseShots(const std::string& scratch, std::vector<std::string>* unreadable) {
+    std::map<std::string, Shot> shots;
+    std::ifstream log(scratch + "/platform.log");
+    for (std::string line; std::getline(log, line);) {
+        const std::vector<std::string> f = Fields(line);
+        if (f.size() < 4 || f[1] != "screenshot") continue;
+        Shot shot;
+        if (std::sscanf(f[3].c_str(), "%d,%d", &shot.originX, &shot.originY) != 2 ||
+            !LoadShot(scratch + "/run/" + f[2], &shot)) {
+            if (unreadable) unreadable->push_back(f[2]);
+            continue;
+        }
+        shots[f[2]] = shot;
+    }
+    return shots;
 }
 
 }  // namespace e2e

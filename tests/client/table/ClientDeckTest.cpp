@@ -2,21 +2,15 @@
 
 #include "client/objects/ClientCardSprite.h"
 #include "client/table/ClientDeck.h"
-#include "engine/game/NetworkSession.h"
 #include "engine/settings/RandomGenerator.h"
 #include "engine/sound/SoundEffect.h"
 #include "poker/table/PokerTable.h"
 #include "tests/client/objects/ClientObjectTestSupport.h"
+#include "tests/engine/game/FakeNetworkSession.h"
 
 namespace {
 
-class FakeSession : public NetworkSession {
-public:
-    void Poll() override {}
-    void SendMessage(std::int32_t, const void*, std::int32_t) override {}
-    void AddIntParameter(const char*, std::int32_t) override {}
-    void SendParameters(std::int32_t) override {}
-};
+using FakeSession = looptest::FakeNetworkSession;
 
 class ClientDeckTest : public clienttest::ClientFixture {};
 

@@ -5,7 +5,6 @@
 // win marker (28 x 20) at (607, 213). Edges are tested at their middles, inside against outside,
 // since the pictures' corners are rounded.
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -13,7 +12,6 @@
 
 namespace {
 
-using e2e::Fields;
 using e2e::Rgb;
 using e2e::Shot;
 
@@ -53,20 +51,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <scratch folder of the case>\n", argv[0]);
         return 2;
     }
-    const std::string scratch = argv[1];
-    std::ifstream log(scratch + "/platform.log");
-    std::map<std::string, Shot> shots;
-    for (std::string line; std::getline(log, line);) {
-        const auto f = Fields(line);
-        if (f.size() < 4 || f[1] != "screenshot") continue;
-        Shot shot;
-        if (!e2e::LoadShot(scratch + "/run/" + f[2], &shot)) {
-            Fail("cannot read " + f[2]);
-            continue;
-        }
-        if (std::sscanf(f[3].c_str(), "%d,%d", &shot.originX, &shot.originY) != 2) Fail("no origin for " + f[2]);
-        shots[f[2]] = shot;
-    }
+    std::vector<std::string> unreadable;
+    std::map<std::string, Shot> shots = e2e::LoadCaseShots(argv[1], &unreadable);
+    for (const std::string& name : unreadable) Fail("cannot read " + name);
     if (!shots.count("felt.png") || !shots.count("seats.png")) {
         Fail("the felt and seats screenshots are missing");
         return 1;

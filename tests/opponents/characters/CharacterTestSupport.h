@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -92,15 +93,25 @@ inline void AddCharacterPack(packmaker::PackWriter& pack) {
     pack.Add("WAVE", 1001, packmaker::EncodeWave(tone, 22050));
 }
 
-// The scratch folder of this process, made once, with the characters' pack in chars/.
+// The scratch folder of this process below the system's temporary folder, made once and
+// removed when the process ends, with the characters' pack in chars/. The process works in it.
+inline std::filesystem::path& ScratchFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
 inline void EnterScratchFolder() {
     static const bool ready = [] {
-        const std::string folder = "characters_scratch_" + std::to_string(::getpid());
+        ScratchFolder() = std::filesystem::temp_directory_path() / ("zarn_characters_" + std::to_string(::getpid()));
+        const std::filesystem::path& folder = ScratchFolder();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(ScratchFolder(), ignored);
+        });
         packmaker::PackWriter pack;
         AddCharacterPack(pack);
-        const bool written = pack.WriteFile(folder + "/chars/pokrchar.prf", packmaker::ByteOrder::Little);
+        const bool written = pack.WriteFile((folder / "chars" / "pokrchar.prf").string(), packmaker::ByteOrder::Little);
         EXPECT_TRUE(written);
         return ::chdir(folder.c_str()) == 0;
     }();

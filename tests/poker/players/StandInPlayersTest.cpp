@@ -5,14 +5,7 @@
 
 namespace {
 
-class ProbeScript : public Script {
-public:
-    void AdvanceAfter(std::int32_t ticks) override {
-        wakes_.push_back(ticks);
-        Script::AdvanceAfter(ticks);
-    }
-    std::vector<std::int32_t> wakes_;
-};
+using tabletest::ProbeScript;
 
 class StandInTest : public tabletest::TableFixture {};
 

@@ -8,38 +8,15 @@
 
 namespace {
 
-// Records every wake-up asked of it.
-class ProbeScript : public Script {
-public:
-    void AdvanceAfter(std::int32_t ticks) override {
-        wakes_.push_back(ticks);
-        Script::AdvanceAfter(ticks);
-    }
-    std::vector<std::int32_t> wakes_;
-};
+using tabletest::FakeSession;
+using tabletest::ProbeScript;
 
-class FakeSession : public NetworkSession {
-public:
-    void Poll() override {}
-    void SendMessage(std::int32_t, const void*, std::int32_t) override {}
-    void AddIntParameter(const char*, std::int32_t) override {}
-    void SendParameters(std::int32_t) override {}
-};
-
-class PlayerSeatTest : public tabletest::TableFixture {
+class PlayerSeatTest : public tabletest::LiveTableFixture {
 protected:
-    void SetUp() override {
-        TableFixture::SetUp();
-        table_ = new PokerTable;
-        SetCurrentTable(table_);
-        table_->SetStakeLevel(3);
-    }
     void TearDown() override {
         delete seat_;
         seat_ = nullptr;
-        delete table_;
-        table_ = nullptr;
-        TableFixture::TearDown();
+        LiveTableFixture::TearDown();
     }
     // A computer seat with lists at the number.
     PlayerSeat* MakeSeat(std::int32_t number, std::int32_t kind = kSeatComputer) {
@@ -65,7 +42,6 @@ protected:
         return out;
     }
 
-    PokerTable* table_ = nullptr;
     PlayerSeat* seat_ = nullptr;
     Deck deck_;
 };

@@ -109,22 +109,15 @@ TEST(SeatTexts, CardOfSpriteMapsTheDeckOntoTheNaturalCardsAndWildRulesChangeOnly
     }
 }
 
-class SeatDisplayTest : public tabletest::TableFixture {
+class SeatDisplayTest : public tabletest::LiveTableFixture {
 protected:
-    void SetUp() override {
-        TableFixture::SetUp();
-        table_ = new PokerTable;
-        SetCurrentTable(table_);
-        table_->SetStakeLevel(3);
-    }
     void TearDown() override {
         for (PlayerSeat*& seat : seats_) {
             if (seat) seat->SetKind(kSeatEmpty);
             delete seat;
             seat = nullptr;
         }
-        delete table_;
-        TableFixture::TearDown();
+        LiveTableFixture::TearDown();
     }
     PlayerSeat* Seat(std::int32_t number, std::int32_t character = 2, std::int32_t kind = kSeatComputer) {
         auto* seat = new PlayerSeat;
@@ -135,7 +128,6 @@ protected:
         seats_.push_back(seat);
         return seat;
     }
-    PokerTable* table_ = nullptr;
     std::vector<PlayerSeat*> seats_;
     Deck deck_;
 };

@@ -14,13 +14,27 @@
 #include "engine/game/ProgramServices.h"
 #include "engine/objects/CardSprite.h"
 #include "engine/panel/Panel.h"
+#include "engine/script/Script.h"
 #include "poker/table/Deck.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 #include "poker/table/TableScreensService.h"
+#include "tests/engine/game/FakeNetworkSession.h"
 #include "tests/engine/text/TextTestSupport.h"
 
 namespace tabletest {
+
+// Records every wake-up asked of it.
+class ProbeScript : public Script {
+public:
+    void AdvanceAfter(std::int32_t ticks) override {
+        wakes_.push_back(ticks);
+        Script::AdvanceAfter(ticks);
+    }
+    std::vector<std::int32_t> wakes_;
+};
+
+using FakeSession = looptest::FakeNetworkSession;
 
 class FakeRoster : public PlayerRosterService {
 public:
@@ -153,6 +167,23 @@ protected:
     std::optional<looptest::DrivenManager<PokerGameManager>> manager_;
     Room* room_ = nullptr;
     RecordingScreens screens_;
+};
+
+// The fixture with a live table at stake level 3.
+class LiveTableFixture : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        table_ = new PokerTable;
+        SetCurrentTable(table_);
+        table_->SetStakeLevel(3);
+    }
+    void TearDown() override {
+        delete table_;
+        table_ = nullptr;
+        TableFixture::TearDown();
+    }
+    PokerTable* table_ = nullptr;
 };
 
 }  // namespace tabletest
