@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/script/Script.h"
+#include "opponents/characters/CharacterRecord.h"
 #include "poker/players/TableCharacter.h"
 
 class AnimatedView;
@@ -16,21 +17,6 @@ class SoundEffect;
 // The characters' own classes. The poker game knows a character by its TableCharacter interface
 // (the global one) and makes it through the computer players' service; these implement it.
 namespace characters {
-
-// The values of a character record that drive the figure.
-struct PortraitRecord {
-    std::uint16_t bodyBase = 0;      // body view, normal facing (+1 the other facing)
-    std::uint16_t mouthBase = 0;     // mouth view, normal facing (+1 the other); 0 = no mouth
-    std::uint16_t speechBase = 0;    // lip-sync group of reaction 0; 0 = no voice
-    std::uint16_t speechStride = 0;  // groups between consecutive reactions
-    std::int16_t mouthX[2] = {0, 0}; // mouth offset: [0] normal facing, [1] other facing
-    std::int16_t mouthY[2] = {0, 0};
-    std::uint16_t fidgetBase = 0;
-    std::uint16_t fidgetCount = 0;
-    std::uint16_t specialAnimation = 0;  // loaded, never played
-    std::uint16_t specialFlag = 0;       // loaded, never played
-    std::uint16_t idleGroup = 0;         // idle phrase group; 0 = none
-};
 
 // The figure of a table character (the table character's interface, drawn and voiced).
 class CharacterPortrait : public ::TableCharacter {

@@ -12,13 +12,6 @@ namespace characters {
 
 // The name of the characters' pack.
 constexpr const char* kCharacterLibraryName = "chars\\pokrchar";
-// A "POPL" record: thirteen 16-bit values, the name length and the name.
-constexpr std::uint32_t kCharacterRecordMinimum = 27;
-
-// Reads a character record field by field; false when it is shorter than its fixed part. The name
-// points into the data and its length is cut to the bytes present.
-bool ReadCharacterRecord(const std::uint8_t* data, std::uint32_t size, PortraitRecord* record,
-                         const std::uint8_t** name, std::int32_t* nameLength);
 
 // Whether a reaction of the category (1-4) speaks under the Attitude (0-9); draws as it decides.
 bool AttitudeAllowsSpeech(std::int32_t category, std::int32_t attitude);

@@ -11,3 +11,4 @@ zarn_fuzz_target(cmp cmp tests/fuzz/fuzz_cmp.cpp engine/sound/CompressedFormat.c
 zarn_fuzz_target(sync sync tests/fuzz/fuzz_sync.cpp engine/sound/SyncPhrases.cpp)
 zarn_fuzz_target(font font tests/fuzz/fuzz_font.cpp engine/text/FontTable.cpp)
 zarn_fuzz_target(record record tests/fuzz/fuzz_record.cpp screens/records/PlayerRecord.cpp)
+zarn_fuzz_target(popl popl tests/fuzz/fuzz_popl.cpp opponents/characters/CharacterRecord.cpp)

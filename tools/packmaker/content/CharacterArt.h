@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tools/packmaker/lib/ImageFormats.h"
+#include "tools/packmaker/lib/PackWriter.h"
 
 namespace packmaker {
 
@@ -16,5 +17,8 @@ const char* CharacterName(int character);
 void DrawCharacterFace(TextureImage& image, int character, double cx, double cy, double scale, double turn = 0,
                        int eyes = 0);
 void MouthCentre(double cx, double cy, double scale, double turn, double* mx, double* my);
+
+// The "POPL" record of a character (as the pack holds it before any byte swap).
+Bytes CharacterRecordData(int character);
 
 }  // namespace packmaker

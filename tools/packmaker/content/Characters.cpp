@@ -322,7 +322,9 @@ std::vector<int> ReactionWords(int n) {
 
 std::uint16_t SoundId(int character, int k) { return static_cast<std::uint16_t>(10000 + 100 * (character - 1) + k); }
 
-Bytes CharacterRecord(int character) {
+}  // namespace
+
+Bytes CharacterRecordData(int character) {
     const Look& look = LookOf(character);
     const int base = 1000 * character;
     int mx = 0;
@@ -350,10 +352,12 @@ Bytes CharacterRecord(int character) {
     return b;
 }
 
+namespace {
+
 void AddCharacter(PackWriter& pack, int character) {
     const Look& look = LookOf(character);
     const auto base = static_cast<std::uint16_t>(1000 * character);
-    pack.Add("POPL", static_cast<std::uint16_t>(character), CharacterRecord(character));
+    pack.Add("POPL", static_cast<std::uint16_t>(character), CharacterRecordData(character));
     std::vector<TextureImage> body = {DrawFigure(character, Pose{})};
     if (!look.silhouette) {
         // The mouth view lies under the body (priority 110 below 111): the body leaves a hole of

@@ -4,6 +4,7 @@
 #include <string>
 #include <filesystem>
 
+#include "tools/packmaker/content/CharacterArt.h"
 #include "tools/packmaker/content/Content.h"
 #include "tools/packmaker/fonts/FontSheets.h"
 #include "tools/packmaker/sound/SoundContent.h"
@@ -65,6 +66,9 @@ bool WriteFuzzSeeds(const std::string& folder) {
     framed.insert(framed.end(), symbols.begin(), symbols.end());
     framed.insert(framed.end(), pal.begin(), pal.end());
     ok &= Write(root / "symbols" / "standard.bin", framed);
+    // Character records: a character with a voice and the human figure.
+    ok &= Write(root / "popl" / "kathryn.popl", CharacterRecordData(1));
+    ok &= Write(root / "popl" / "figure.popl", CharacterRecordData(11));
     // Player record files: a profile and a hall-of-fame entry, 58 bytes each.
     for (const char* tag : {"KPKA", "KPKR"}) {
         Bytes record(58, 0);
