@@ -83,12 +83,14 @@ bool KeptOutOfInstall(const std::string& name) {
     return lower.size() > 4 && lower.compare(lower.size() - 4, 3, ".kp") == 0;
 }
 
-// "\t" in a case file stands for a tab. "\n" stays as it is: the log writes line feeds that way.
-std::string Unescape(const std::string& s) {
+// "\t" in a case file stands for a tab. In a check "\n" stays as it is (the log writes line feeds
+// that way); in a file's content it stands for a line feed.
+std::string Unescape(const std::string& s, bool lineFeeds = false) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 't') {
-            out += '\t';
+        const char next = i + 1 < s.size() ? s[i + 1] : '\0';
+        if (s[i] == '\\' && (next == 't' || (lineFeeds && next == 'n'))) {
+            out += next == 't' ? '\t' : '\n';
             ++i;
             continue;
         }
@@ -135,7 +137,7 @@ bool ReadCase(const std::string& path, Case& c) {
             else c.exitCode = std::atoi(rest.c_str());
         } else if (word == "file" || word == "progfile") {
             auto [name, content] = Split(rest);
-            (word == "file" ? c.files : c.programFiles).push_back({name, Unescape(content)});
+            (word == "file" ? c.files : c.programFiles).push_back({name, Unescape(content, true)});
         } else if (word == "progfile-hex" || word == "file-hex-contains") {
             auto [name, hex] = Split(rest);
             std::string bytes;

@@ -83,6 +83,7 @@ struct RECT {
 #define WM_ACTIVATEAPP 0x001C
 #define WM_SETCURSOR 0x0020
 #define WM_MOUSEACTIVATE 0x0021
+#define WM_KEYF1 0x004D
 #define WM_HELP 0x0053
 #define WM_NCHITTEST 0x0084
 #define WM_KEYDOWN 0x0100
@@ -509,6 +510,18 @@ PLATFORM_API int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 #define HELP_HELPONHELP 0x0004
 #define HELP_FINDER 0x000B
 PLATFORM_API BOOL WinHelpA(HWND hwnd, LPCSTR file, UINT command, std::uintptr_t data);
+
+// F1 posts WM_KEYF1 after its WM_KEYDOWN; DefWindowProc turns that into WM_HELP (lParam a
+// HELPINFO*) to the window, and passes a WM_HELP it is left with on to the parent or owner.
+#define HELPINFO_WINDOW 0x0001
+struct HELPINFO {
+    UINT cbSize;
+    int iContextType;
+    int iCtrlId;
+    HANDLE hItemHandle;
+    std::uintptr_t dwContextId;
+    POINT MousePos;
+};
 
 // ---------------------------------------------------------------- kernel: errors
 // The calling thread's last error code, set by the kernel calls that fail.

@@ -23,6 +23,8 @@ void Canvas::Pixel(int x, int y, std::uint32_t rgb) {
 void Canvas::Fill(const RECT& r, std::uint32_t rgb) {
     const int l = std::max<int>(r.left, clip_.left), t = std::max<int>(r.top, clip_.top);
     const int rr = std::min<int>(r.right, clip_.right), b = std::min<int>(r.bottom, clip_.bottom);
+    // A rectangle wholly outside the clip (an edge of a window off the screen) fills nothing.
+    if (l >= rr || t >= b) return;
     for (int y = t; y < b; ++y) std::fill(pixels_ + static_cast<std::size_t>(y) * width_ + l, pixels_ + static_cast<std::size_t>(y) * width_ + rr, rgb);
 }
 

@@ -83,6 +83,19 @@ PLATFORM_API LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SYSCHAR:
         if (wp != ' ' && platform::MenuWindow(w)) SendMessageA(hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wp));
         return 0;
+    case WM_KEYF1: {
+        HELPINFO info{};
+        info.cbSize = sizeof info;
+        info.iContextType = HELPINFO_WINDOW;
+        info.iCtrlId = static_cast<int>(GetWindowLongPtrA(hwnd, GWL_ID));
+        info.hItemHandle = hwnd;
+        GetCursorPos(&info.MousePos);
+        SendMessageA(hwnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        return 0;
+    }
+    case WM_HELP:
+        if (platform::Window* up = w->parent ? w->parent : w->owner) return SendMessageA(up->handle, WM_HELP, wp, lp);
+        return 0;
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;

@@ -151,6 +151,8 @@ void RouteKey(const RawInput& e, bool wasDown) {
     // makes the character the user typed even when Shift is up again by the time it runs.
     lp |= KeyModifierBits(d.keyState);
     PostTo(target->handle, msg, static_cast<WPARAM>(vk), lp);
+    // F1 asks for help, whatever the window does with the key itself.
+    if (down && vk == VK_F1 && msg == WM_KEYDOWN) PostTo(target->handle, WM_KEYF1, 0, 0);
 }
 
 void SendDeviceChange(const RawInput& e) {

@@ -142,6 +142,28 @@ TEST(InputRouting, DisabledWindowTakesNoInput) {
     EXPECT_EQ(d.main.Count(WM_LBUTTONDOWN), 1);
 }
 
+TEST(InputRouting, F1AsksTheFocusWindowForHelpAndAPopupPassesItToItsOwner) {
+    Desk d;
+    SetFocus(d.main.hwnd);
+    d.main.Forget();
+    Input("key F1");
+    PumpAll();
+    EXPECT_EQ(d.main.Count(WM_KEYDOWN), 1);
+    ASSERT_EQ(d.main.Count(WM_HELP), 1);
+    const auto* info = reinterpret_cast<const HELPINFO*>(d.main.Only(WM_HELP)[0].lp);
+    EXPECT_NE(info, nullptr);
+    Input("key a");
+    PumpAll();
+    EXPECT_EQ(d.main.Count(WM_HELP), 1);
+
+    SetFocus(d.popup.hwnd);
+    d.main.Forget();
+    Input("key F1");
+    PumpAll();
+    EXPECT_EQ(d.popup.Count(WM_HELP), 1);
+    EXPECT_EQ(d.main.Count(WM_HELP), 1);
+}
+
 }  // namespace
 
 namespace {
