@@ -30,6 +30,14 @@ bool AttitudeAllowsSpeech(std::int32_t category, std::int32_t attitude) {
 }
 
 TableCharacter::TableCharacter(std::int32_t seat, std::int32_t characterId) : CharacterPortrait(seat, characterId) {
+    // The figure stands above the seat's spot; the seat's nameplate goes by it even without a
+    // record.
+    if (seat >= 0 && seat <= 7) {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        GetSeatSpot(seat, &x, &y);
+        SetAnchor(seat, x + 6, y - 84);
+    }
     SetLibrary(new ResourceLibrary(kCharacterLibraryName));
     if (library_) {
         effect_ = new SoundEffect(library_);
@@ -47,13 +55,6 @@ TableCharacter::TableCharacter(std::int32_t seat, std::int32_t characterId) : Ch
     const std::uint8_t* name = nullptr;
     std::int32_t nameLength = 0;
     const auto* data = static_cast<const std::uint8_t*>(resource->Data());
-    if (seat >= 0 && seat <= 7) {
-        // The figure stands above the seat's spot.
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-        GetSeatSpot(seat, &x, &y);
-        SetAnchor(seat, x + 6, y - 84);
-    }
     hasRecord_ = ReadCharacterRecord(data, resource->Size(), &record_, &name, &nameLength);
     if (hasRecord_) SetName(reinterpret_cast<const char*>(name), nameLength);
     library_->Release(resource);

@@ -15,7 +15,7 @@ inline constexpr unsigned kModCtrl = 2;
 inline constexpr unsigned kModAlt = 4;
 inline constexpr unsigned kModCaps = 8;
 
-// One piece of raw input in desktop coordinates, before the layer turns it into messages.
+// One piece of raw input, before the layer turns it into messages.
 struct RawInput {
     enum Kind {
         MouseMove,
@@ -55,17 +55,16 @@ class Backend {
 public:
     virtual ~Backend() = default;
     virtual const char* Name() const = 0;
-    // Opens the view of a desktop of this size; false when it cannot (the layer then goes headless).
-    virtual bool Open(int width, int height) = 0;
+    // Opens the real window for a view of this size (at full screen or not); false when it cannot
+    // (the layer then goes headless).
+    virtual bool Open(int width, int height, bool fullscreen) = 0;
     // Whether frames should be composed and handed over as the desktop changes.
     virtual bool ShowsFrames() const = 0;
-    // A whole desktop frame, 0x00RRGGBB, row by row.
+    // The part of the desktop the real window shows changed size, or went to or from full screen.
+    virtual void SetView(int width, int height, bool fullscreen) { (void)width, (void)height, (void)fullscreen; }
+    // A frame of the view, 0x00RRGGBB, row by row; what is not the view's size is dropped.
     virtual void Present(const std::uint32_t* rgb, int width, int height) = 0;
-    // Shows `rgb` and reads back what the view really holds; false when it cannot.
-    virtual bool ReadBack(const std::uint32_t* rgb, int width, int height, std::vector<std::uint32_t>& out) {
-        (void)rgb, (void)width, (void)height, (void)out;
-        return false;
-    }
+    // Input positions are view pixels.
     virtual void Poll(std::vector<RawInput>& out) = 0;
     virtual void SetTitle(const std::string& utf8) { (void)utf8; }
     virtual void SetCursor(const CursorPicture& cursor) { (void)cursor; }

@@ -8,7 +8,7 @@ namespace {
 class HeadlessBackend : public Backend {
 public:
     const char* Name() const override { return "headless"; }
-    bool Open(int, int) override { return true; }
+    bool Open(int, int, bool) override { return true; }
     bool ShowsFrames() const override { return false; }
     void Present(const std::uint32_t*, int, int) override {}
     void Poll(std::vector<RawInput>&) override {}

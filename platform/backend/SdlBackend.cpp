@@ -1,12 +1,14 @@
-// A real window that shows the desktop, with the mouse and keyboard of the machine.
+// A real window that shows the program's window, with the mouse and keyboard of the machine.
 #include "platform/backend/Backend.h"
 
 #ifdef PLATFORM_HAVE_SDL
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "platform/backend/ViewFit.h"
 #include "platform/win32.h"
 
 namespace platform {
@@ -72,6 +74,10 @@ unsigned Mods(SDL_Keymod m) {
     return out;
 }
 
+// The real window shows a view of the desktop (the main window's menu bar and client area), scaled
+// to the window's size with the aspect kept. Frames go into the window's own surface, only the parts
+// that changed; the renderer (and whatever graphics stack it brings up) is the fallback for systems
+// that give a window no surface.
 class SdlBackend : public Backend {
 public:
     ~SdlBackend() override {
@@ -84,37 +90,36 @@ public:
 
     const char* Name() const override { return "sdl"; }
 
-    bool Open(int width, int height) override {
+    bool Open(int width, int height, bool fullscreen) override {
+        // Without this SDL backs the window's surface with an OpenGL texture, which costs about a hundred
+        // megabytes of graphics stack for 8-bit frames that the surface shows just as well.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "platform: SDL video: %s\n", SDL_GetError());
             return false;
         }
         started_ = true;
-        width_ = width;
-        height_ = height;
-        // A desktop larger than the display is shown scaled down.
-        int w = width, h = height;
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 && (w > usable.w || h > usable.h)) {
-            const double sx = static_cast<double>(usable.w) / w, sy = static_cast<double>(usable.h - 40) / h;
-            const double s = sx < sy ? sx : sy;
-            if (s > 0.2) w = static_cast<int>(w * s), h = static_cast<int>(h * s);
+        viewW_ = width;
+        viewH_ = height;
+        fullscreen_ = fullscreen;
+        if (fullscreen) {
+            const SDL_Rect screen = Screen();
+            window_ = SDL_CreateWindow("", screen.x, screen.y, screen.w, screen.h,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            const SDL_Point size = WindowedSize(width, height);
+            window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_RESIZABLE);
         }
-        window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
         if (!window_) {
             std::fprintf(stderr, "platform: SDL window: %s\n", SDL_GetError());
             return false;
         }
+        surface_ = SDL_GetWindowSurface(window_);
+        if (surface_) return true;
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             std::fprintf(stderr, "platform: SDL renderer: %s\n", SDL_GetError());
-            return false;
-        }
-        SDL_RenderSetLogicalSize(renderer_, width, height);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (!texture_) {
-            std::fprintf(stderr, "platform: SDL texture: %s\n", SDL_GetError());
             return false;
         }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -123,23 +128,49 @@ public:
 
     bool ShowsFrames() const override { return true; }
 
-    void Present(const std::uint32_t* rgb, int width, int height) override {
-        if (!Draw(rgb, width, height)) return;
-        SDL_RenderPresent(renderer_);
+    void SetView(int width, int height, bool fullscreen) override {
+        if (!window_ || width <= 0 || height <= 0) return;
+        if (width == viewW_ && height == viewH_ && fullscreen == fullscreen_) return;
+        const bool sized = width != viewW_ || height != viewH_;
+        viewW_ = width;
+        viewH_ = height;
+        if (fullscreen && !fullscreen_) {
+            // The window also covers the screen itself: without a window manager nobody acts on the
+            // full-screen request.
+            const SDL_Rect screen = Screen();
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (!fullscreen && (fullscreen_ || sized)) {
+            const SDL_Point size = WindowedSize(width, height);
+            if (fullscreen_) {
+                SDL_SetWindowFullscreen(window_, 0);
+                SDL_SetWindowBordered(window_, SDL_TRUE);
+            }
+            SDL_SetWindowSize(window_, size.x, size.y);
+            if (fullscreen_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        fullscreen_ = fullscreen;
+        Invalidate();
     }
 
-    bool ReadBack(const std::uint32_t* rgb, int width, int height, std::vector<std::uint32_t>& out) override {
-        if (!Draw(rgb, width, height)) return false;
-        int ow = 0, oh = 0;
-        if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow != width || oh != height) {
-            SDL_RenderPresent(renderer_);
-            return false;
+    void Present(const std::uint32_t* rgb, int width, int height) override {
+        if (!window_ || width != viewW_ || height != viewH_) return;
+        const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        if (whole_ || frame_.size() != n) {
+            frame_.assign(rgb, rgb + n);
+            whole_ = true;
+        } else {
+            ChangedAreas(frame_.data(), rgb, width, height, areas_);
+            if (areas_.empty()) return;
+            for (const PixelRect& a : areas_)
+                for (int y = a.y; y < a.y + a.h; ++y) {
+                    const std::size_t at = static_cast<std::size_t>(y) * width + a.x;
+                    std::copy(rgb + at, rgb + at + a.w, frame_.begin() + static_cast<std::ptrdiff_t>(at));
+                }
         }
-        out.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-        const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4) == 0;
-        SDL_RenderPresent(renderer_);
-        for (std::uint32_t& p : out) p &= 0xFFFFFFu;
-        return ok;
+        Show();
     }
 
     void Poll(std::vector<RawInput>& out) override {
@@ -157,30 +188,36 @@ public:
                 case SDL_WINDOWEVENT_RESTORED: in.kind = RawInput::Restored; break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    if (texture_) {
-                        SDL_RenderClear(renderer_);
-                        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-                        SDL_RenderPresent(renderer_);
-                    }
+                    Invalidate();
+                    if (!frame_.empty()) Show();
                     continue;
                 default: continue;
                 }
                 break;
             case SDL_MOUSEMOTION:
                 in.kind = RawInput::MouseMove;
-                in.x = e.motion.x;
-                in.y = e.motion.y;
+                ToView(e.motion.x, e.motion.y, in.x, in.y);
                 in.mods = Mods(SDL_GetModState());
                 break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEBUTTONUP: {
                 if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) continue;
                 in.kind = e.type == SDL_MOUSEBUTTONDOWN ? RawInput::ButtonDown : RawInput::ButtonUp;
                 in.button = e.button.button == SDL_BUTTON_RIGHT ? 1 : 0;
-                in.x = e.button.x;
-                in.y = e.button.y;
+                const bool inside = ToView(e.button.x, e.button.y, in.x, in.y);
+                // A press on the bars around the view reaches nothing, nor does its release.
+                const unsigned bit = 1u << in.button;
+                if (in.kind == RawInput::ButtonDown && !inside) {
+                    pressedOutside_ |= bit;
+                    continue;
+                }
+                if (in.kind == RawInput::ButtonUp && (pressedOutside_ & bit)) {
+                    pressedOutside_ &= ~bit;
+                    continue;
+                }
                 in.mods = Mods(SDL_GetModState());
                 break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 in.vk = VirtualKey(e.key.keysym.scancode);
@@ -232,10 +269,12 @@ public:
 
     void WarpMouse(int x, int y) override {
         if (!window_) return;
-        // From desktop pixels to the window's, which may be scaled.
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_WarpMouseInWindow(window_, width_ ? x * ww / width_ : x, height_ ? y * wh / height_ : y);
+        const PixelRect place = FitView(viewW_, viewH_, ww, wh);
+        int wx = 0, wy = 0;
+        ViewToWindow(place, viewW_, viewH_, x, y, wx, wy);
+        SDL_WarpMouseInWindow(window_, wx, wy);
     }
 
     void Raise() override {
@@ -251,21 +290,129 @@ public:
     }
 
 private:
-    bool Draw(const std::uint32_t* rgb, int width, int height) {
-        if (!texture_ || width != width_ || height != height_) return false;
-        SDL_UpdateTexture(texture_, nullptr, rgb, width * 4);
+    // The window's size for a view: the view's own, or smaller with its aspect kept when the screen
+    // (less room for the window manager's caption) is smaller.
+    static SDL_Point WindowedSize(int w, int h) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 40 && (w > usable.w || h > usable.h - 40)) {
+            const PixelRect fit = FitView(w, h, usable.w, usable.h - 40);
+            return SDL_Point{fit.w, fit.h};
+        }
+        return SDL_Point{w, h};
+    }
+
+    // The screen the window is on (the first one before it exists).
+    SDL_Rect Screen() const {
+        SDL_Rect r{0, 0, viewW_, viewH_};
+        const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+        if (SDL_GetDisplayBounds(index < 0 ? 0 : index, &r) != 0) r = SDL_Rect{0, 0, viewW_, viewH_};
+        return r;
+    }
+
+    // Window pixels to view pixels; false when the point lies outside the view.
+    bool ToView(int x, int y, int& vx, int& vy) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        bool inside = false;
+        WindowToView(FitView(viewW_, viewH_, ww, wh), viewW_, viewH_, x, y, vx, vy, inside);
+        return inside;
+    }
+
+    // The next frame is drawn whole, into a surface taken anew (a resize makes the old one invalid).
+    void Invalidate() {
+        whole_ = true;
+        surface_ = nullptr;
+    }
+
+    void Show() {
+        if (whole_) areas_.assign(1, PixelRect{0, 0, viewW_, viewH_});
+        // What could not be shown goes whole next time.
+        whole_ = !(renderer_ ? ShowByRenderer() : ShowOnSurface());
+    }
+
+    bool ShowOnSurface() {
+        if (!surface_) {
+            surface_ = SDL_GetWindowSurface(window_);
+            if (!surface_) return false;
+            whole_ = true;
+            areas_.assign(1, PixelRect{0, 0, viewW_, viewH_});
+        }
+        const PixelRect place = FitView(viewW_, viewH_, surface_->w, surface_->h);
+        if (!(place == placed_) || columnsViewW_ != viewW_) {
+            placed_ = place;
+            columnsViewW_ = viewW_;
+            columns_.resize(static_cast<std::size_t>(place.w));
+            for (int x = 0; x < place.w; ++x) columns_[static_cast<std::size_t>(x)] = static_cast<int>(static_cast<long long>(x) * viewW_ / place.w);
+        }
+        if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return false;
+        if (whole_) SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+        const SDL_PixelFormat* f = surface_->format;
+        const bool direct = f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
+        rects_.clear();
+        for (const PixelRect& a : areas_) {
+            const PixelRect d = ScaledArea(place, viewW_, viewH_, a);
+            if (d.w <= 0 || d.h <= 0) continue;
+            row_.resize(static_cast<std::size_t>(d.w));
+            for (int y = d.y; y < d.y + d.h; ++y) {
+                const int sy = static_cast<int>(static_cast<long long>(y - place.y) * viewH_ / place.h);
+                const std::uint32_t* src = frame_.data() + static_cast<std::size_t>(sy) * viewW_;
+                auto* line = static_cast<std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(y) * surface_->pitch;
+                std::uint32_t* dst = direct ? reinterpret_cast<std::uint32_t*>(line) + d.x : row_.data();
+                for (int x = 0; x < d.w; ++x) dst[x] = src[columns_[static_cast<std::size_t>(d.x - place.x + x)]];
+                if (!direct)
+                    SDL_ConvertPixels(d.w, 1, SDL_PIXELFORMAT_RGB888, row_.data(), d.w * 4, f->format,
+                                      line + static_cast<std::size_t>(d.x) * f->BytesPerPixel, surface_->pitch);
+            }
+            rects_.push_back(SDL_Rect{d.x, d.y, d.w, d.h});
+        }
+        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+        if (whole_) return SDL_UpdateWindowSurface(window_) == 0;
+        return rects_.empty() || SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) == 0;
+    }
+
+    bool ShowByRenderer() {
+        int tw = 0, th = 0;
+        if (texture_ && (SDL_QueryTexture(texture_, nullptr, nullptr, &tw, &th) != 0 || tw != viewW_ || th != viewH_)) {
+            SDL_DestroyTexture(texture_);
+            texture_ = nullptr;
+        }
+        if (!texture_) {
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, viewW_, viewH_);
+            if (!texture_) return false;
+            areas_.assign(1, PixelRect{0, 0, viewW_, viewH_});
+        }
+        for (const PixelRect& a : areas_) {
+            const SDL_Rect r{a.x, a.y, a.w, a.h};
+            SDL_UpdateTexture(texture_, &r, frame_.data() + static_cast<std::size_t>(a.y) * viewW_ + a.x, viewW_ * 4);
+        }
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        const PixelRect place = FitView(viewW_, viewH_, ow, oh);
+        const SDL_Rect dst{place.x, place.y, place.w, place.h};
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+        SDL_RenderPresent(renderer_);
         return true;
     }
 
     bool started_ = false;
-    int width_ = 0;
-    int height_ = 0;
+    int viewW_ = 0;
+    int viewH_ = 0;
+    bool fullscreen_ = false;
     SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;
+    std::vector<std::uint32_t> frame_;  // the view as last handed over
+    bool whole_ = true;
+    std::vector<PixelRect> areas_;      // what changed in frame_ since it was last shown
+    std::vector<SDL_Rect> rects_;
+    std::vector<std::uint32_t> row_;
+    std::vector<int> columns_;          // the view column under each column of the placed view
+    PixelRect placed_{};
+    int columnsViewW_ = 0;
+    unsigned pressedOutside_ = 0;
     bool shown_ = true;
     bool hidden_ = false;
 };

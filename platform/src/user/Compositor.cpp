@@ -1,5 +1,7 @@
 // The desktop as it looks: windows in z-order with the frames, captions and menu bars the layer
 // draws, palette-index pixels looked up in the system palette, open menus on top.
+#include <algorithm>
+
 #include "platform/src/gdi/Canvas.h"
 #include "platform/src/gdi/SystemPalette.h"
 #include "platform/src/gdi/UiFont.h"
@@ -94,6 +96,30 @@ void ComposeDesktop(std::vector<std::uint32_t>& frame) {
     for (const Window* w : d.zOrder)
         if (IsVisibleOnScreen(*w)) DrawWindow(frame, canvas, *w, screen);
     MenuTracker::Get().DrawPopups(canvas);
+}
+
+void ComposeView(const ShownView& v, std::vector<std::uint32_t>& scratch, std::vector<std::uint32_t>& view) {
+    Desktop& d = TheDesktop();
+    scratch.assign(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height), 0);
+    Canvas canvas(scratch.data(), d.width, d.height);
+    const RECT screen{0, 0, d.width, d.height};
+    for (Window* w : d.zOrder) {
+        if (!IsVisibleOnScreen(*w)) continue;
+        // A window is drawn where it shows; its place on the desktop is only lent for the drawing.
+        const POINT s = ShiftIntoView(*w, v);
+        const RECT place = w->rect;
+        w->rect = RECT{place.left + s.x, place.top + s.y, place.right + s.x, place.bottom + s.y};
+        DrawWindow(scratch, canvas, *w, screen);
+        w->rect = place;
+    }
+    MenuTracker::Get().DrawPopups(canvas);
+    const int vw = static_cast<int>(v.area.right - v.area.left), vh = static_cast<int>(v.area.bottom - v.area.top);
+    view.assign(static_cast<std::size_t>(vw) * static_cast<std::size_t>(vh), 0);
+    const RECT from = Intersect(v.area, screen);
+    for (LONG y = from.top; y < from.bottom; ++y)
+        std::copy(scratch.begin() + static_cast<std::ptrdiff_t>(y * d.width + from.left),
+                  scratch.begin() + static_cast<std::ptrdiff_t>(y * d.width + from.right),
+                  view.begin() + static_cast<std::ptrdiff_t>((y - v.area.top) * vw + (from.left - v.area.left)));
 }
 
 }  // namespace platform

@@ -88,10 +88,12 @@ void EnsureDisplayOpen() {
     Desktop& d = TheDesktop();
     if (d.displayOpen) return;
     d.displayOpen = true;
-    if (!d.backend->Open(d.width, d.height)) {
+    const ShownView v = CurrentView();
+    const int vw = static_cast<int>(v.area.right - v.area.left), vh = static_cast<int>(v.area.bottom - v.area.top);
+    if (!d.backend->Open(vw, vh, v.fullscreen)) {
         std::fprintf(stderr, "platform: the %s display could not be opened; running headless\n", d.backend->Name());
         d.backend = CreateHeadlessBackend();
-        d.backend->Open(d.width, d.height);
+        d.backend->Open(vw, vh, v.fullscreen);
     }
     const std::string size = std::to_string(d.width) + "x" + std::to_string(d.height) + "x" + std::to_string(d.bits);
     LogFields("video", {d.backend->Name(), size});
@@ -103,7 +105,8 @@ void EnsureDisplayOpen() {
 void UpdateBackendTitle() {
     Desktop& d = TheDesktop();
     if (!d.displayOpen) return;
-    std::string title = d.mainWindow ? d.mainWindow->title : std::string();
+    const ShownView v = CurrentView();
+    std::string title = v.window ? v.window->title : std::string();
     // The programs' strings are Latin-1 (or already UTF-8); the back end wants UTF-8.
     std::string utf8;
     std::size_t at = 0;
@@ -141,15 +144,23 @@ void Pump() {
     if (d.displayOpen) {
         std::vector<RawInput> events;
         d.backend->Poll(events);
-        for (const RawInput& e : events) QueueInput(e);
+        for (RawInput& e : events) {
+            MapViewInput(e);
+            QueueInput(e);
+        }
     }
     if (d.script) d.script->RunDue(Elapsed());
     if (d.displayOpen && d.dirty && d.backend->ShowsFrames()) {
         const auto now = std::chrono::steady_clock::now();
         if (now - d.lastPresent >= std::chrono::milliseconds(15)) {
-            std::vector<std::uint32_t> frame;
-            ComposeDesktop(frame);
-            d.backend->Present(frame.data(), d.width, d.height);
+            // Kept between frames: the back end hands on only what changed.
+            static std::vector<std::uint32_t> scratch, view;
+            const ShownView v = CurrentView();
+            const int vw = static_cast<int>(v.area.right - v.area.left), vh = static_cast<int>(v.area.bottom - v.area.top);
+            UpdateBackendTitle();
+            d.backend->SetView(vw, vh, v.fullscreen);
+            ComposeView(v, scratch, view);
+            d.backend->Present(view.data(), vw, vh);
             d.dirty = false;
             d.lastPresent = now;
         }
@@ -196,13 +207,8 @@ bool WriteScreenshot(const std::string& name) {
     }
     std::vector<std::uint32_t> frame;
     ComposeDesktop(frame);
-    std::vector<std::uint32_t> shown;
-    const std::uint32_t* pixels = frame.data();
-    if (d.displayOpen && d.backend->ReadBack(frame.data(), d.width, d.height, shown) &&
-        shown.size() == frame.size())
-        pixels = shown.data();
     const std::string path = folder + "/" + file;
-    if (!WritePng(path, pixels, d.width, d.height)) {
+    if (!WritePng(path, frame.data(), d.width, d.height)) {
         LogFields("screenshot", {file, "not written: " + path + " cannot be written"});
         return false;
     }

@@ -103,8 +103,24 @@ void UpdateBackendTitle();
 void FreeGraveyard();
 std::uint32_t Elapsed();
 
+// ---- ShownView.cpp: what the real window shows
+struct ShownView {
+    Window* window = nullptr;  // the main window once shown, else the top shown window; null: none
+    RECT area{};               // its menu bar and client area on the desktop: the real window's view
+    bool fullscreen = false;   // the main window is maximised
+};
+ShownView CurrentView();
+// How far a top-level window is moved for showing so that it lies inside the view.
+POINT ShiftIntoView(const Window& top, const ShownView& v);
+// A mouse event of the back end from view pixels to desktop pixels, through the window under it.
+void MapViewInput(RawInput& e);
+POINT DesktopToView(POINT desktop);
+
 // ---- Compositor.cpp
 void ComposeDesktop(std::vector<std::uint32_t>& frame);
+// The view alone, as the real window shows it (no desktop under the windows); `scratch` is a
+// desktop-sized frame kept between calls.
+void ComposeView(const ShownView& v, std::vector<std::uint32_t>& scratch, std::vector<std::uint32_t>& view);
 
 // ---- WindowManager.cpp
 LRESULT SendTo(Window* w, UINT msg, WPARAM wp, LPARAM lp);

@@ -305,7 +305,10 @@ PLATFORM_API BOOL SetCursorPos(int x, int y) {
     Desktop& d = TheDesktop();
     x = std::clamp(x, 0, d.width - 1);
     y = std::clamp(y, 0, d.height - 1);
-    if (d.displayOpen) d.backend->WarpMouse(x, y);
+    if (d.displayOpen) {
+        const POINT shown = platform::DesktopToView(POINT{x, y});
+        d.backend->WarpMouse(shown.x, shown.y);
+    }
     platform::RawInput e;
     e.kind = platform::RawInput::MouseMove;
     e.x = x;

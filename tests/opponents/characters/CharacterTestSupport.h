@@ -20,6 +20,7 @@
 #include "engine/settings/GameClock.h"
 #include "platform/mmsystem.h"
 #include "opponents/characters/TableCharacter.h"
+#include "tests/engine/game/FakeNetworkSession.h"
 #include "tests/engine/objects/ObjectTestSupport.h"
 #include "tools/packmaker/lib/SoundFormats.h"
 
@@ -156,13 +157,7 @@ private:
     int* deleted_;
 };
 
-class FakeSession : public NetworkSession {
-public:
-    void Poll() override {}
-    void SendMessage(std::int32_t, const void*, std::int32_t) override {}
-    void AddIntParameter(const char*, std::int32_t) override {}
-    void SendParameters(std::int32_t) override {}
-};
+using looptest::FakeNetworkSession;
 
 class CharacterFixture : public ::testing::Test {
 protected:

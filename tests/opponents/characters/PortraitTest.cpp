@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(Portrait, IdlingStaysStillWithAttitudeZeroWithoutTheHelpFileOrInANetworkGame) {
-    FakeSession session;
+    FakeNetworkSession session;
     enum Condition { kAttitudeZero, kNoHelpFile, kSession };
     for (Condition condition : {kAttitudeZero, kNoHelpFile, kSession}) {
         SCOPED_TRACE(condition);

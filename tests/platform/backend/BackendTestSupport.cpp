@@ -99,17 +99,16 @@ bool HaveProgram(const std::string& name) {
     return false;
 }
 
-ChildResult RunChild(const std::string& scenario, const std::map<std::string, std::string>& env, bool underXvfb,
-                     int seconds) {
-    ChildResult result;
+int StartChild(const std::string& scenario, const std::map<std::string, std::string>& env, bool underXvfb) {
     char self[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return result;
+    if (n <= 0) return 0;
     self[n] = '\0';
     std::vector<std::string> vars;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
         if (v.rfind("PLATFORM_", 0) == 0 || v.rfind("ZARN_PLATFORM_CHILD=", 0) == 0) continue;
+        if (env.count(v.substr(0, v.find('=')))) continue;
         vars.push_back(v);
     }
     vars.push_back("ZARN_PLATFORM_CHILD=" + scenario);
@@ -126,7 +125,12 @@ ChildResult RunChild(const std::string& scenario, const std::map<std::string, st
     pid_t pid = 0;
     const int spawned = underXvfb ? ::posix_spawnp(&pid, "xvfb-run", nullptr, nullptr, argv.data(), envp.data())
                                   : ::posix_spawn(&pid, self, nullptr, nullptr, argv.data(), envp.data());
-    if (spawned != 0) return result;
+    return spawned == 0 ? pid : 0;
+}
+
+ChildResult WaitChild(int pid, int seconds) {
+    ChildResult result;
+    if (pid <= 0) return result;
     result.started = true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
@@ -145,6 +149,11 @@ ChildResult RunChild(const std::string& scenario, const std::map<std::string, st
         result.code = WEXITSTATUS(status);
     }
     return result;
+}
+
+ChildResult RunChild(const std::string& scenario, const std::map<std::string, std::string>& env, bool underXvfb,
+                     int seconds) {
+    return WaitChild(StartChild(scenario, env, underXvfb), seconds);
 }
 
 }  // namespace backendtest

@@ -37,6 +37,9 @@ struct ChildResult {
 // (replacing the layer's switches), optionally under xvfb-run; waits at most `seconds`.
 ChildResult RunChild(const std::string& scenario, const std::map<std::string, std::string>& env, bool underXvfb,
                      int seconds);
+// The same in two steps: started (pid 0 when it cannot be), then waited for (killed after `seconds`).
+int StartChild(const std::string& scenario, const std::map<std::string, std::string>& env, bool underXvfb);
+ChildResult WaitChild(int pid, int seconds);
 bool HaveProgram(const std::string& name);
 
 }  // namespace backendtest
