@@ -79,13 +79,13 @@ public:
     void ListNames(char* out) const;
 
     std::int32_t GetSex(std::int16_t player) const;
-    std::int32_t GetCash(std::int16_t player) const;
+    std::int32_t GetCash(std::int16_t player) const override;
     std::int32_t GetBank(std::int16_t player) const;
     std::int32_t GetLoanCount(std::int16_t player) const;
     std::int32_t HasLoanFrom(std::int16_t player, std::int32_t company) const;
     void SetSex(std::int16_t player, std::int32_t flag);
     // Category -1 none, 0 tournament, 1 casino, 2 home game.
-    void SetCash(std::int16_t player, std::int32_t cents, std::int32_t category);
+    void SetCash(std::int16_t player, std::int32_t cents, std::int32_t category) override;
     void SetBank(std::int16_t player, std::int32_t cents);
     void AddTournamentWinnings(std::int16_t player, std::int32_t dollars, std::int32_t slot);
     void CountTournament(std::int16_t player, std::int32_t won, std::int32_t slot);

@@ -5,8 +5,10 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/ObjectList.h"
 #include "engine/settings/IniSettingsStore.h"
 #include "engine/text/TextLabel.h"
+#include "poker/players/StandInComputerPlayers.h"
 #include "tests/poker/table/TableTestSupport.h"
 
 namespace {
@@ -210,6 +212,60 @@ TEST(HighScoreLists, CommandsGameIndicesAndBuyInClasses) {
     const std::int32_t buyIns[] = {1000, 5000, 25000, 50000, 100000, 500000};
     for (std::int32_t c = 0; c < 6; ++c) EXPECT_EQ(PokerTable::BuyInClass(buyIns[c]), c + 1);
     EXPECT_EQ(PokerTable::BuyInClass(2000), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Records which observer forgot which seat.
+struct ForgettingPlayers : StandInComputerPlayers {
+    void ForgetSeat(PlayerSeat& observer, std::int32_t observed) override {
+        forgotten_.push_back(std::to_string(observer.GetSeatNumber()) + ">" + std::to_string(observed));
+    }
+    std::vector<std::string> forgotten_;
+};
+
+TEST_F(TournamentTest, ResettingTheHandHidesWhatTheSeatsShowAndEmptiesTheirCards) {
+    PlayerSeat* seat = Seat(2);
+    for (int p = 0; p < 3; ++p) seat->GetHandList()->PushFront(table_->GetDeck()->CardAt(p));
+    table_->GetBoard()->GetHandList()->PushFront(table_->GetDeck()->CardAt(9));
+    seat->LayOutHand();
+    seat->ShowWinMarker();
+    seat->ShowSplitMarker(2);
+    seat->ShowSecondWinMarker();
+    seat->ShowDrawHandValue(HandValue());
+    seat->ShowHandValue(HandValue());
+    seat->ShowActionBubble(3, 0);
+    table_->GetPotLabel()->Show();
+    table_->SetVariant(12);
+    table_->ShowGameName();
+    table_->ResetHand(0);
+    EXPECT_FALSE(seat->GetWinMarker()->IsVisible() || seat->GetSplitMarker()->IsVisible() ||
+                 seat->GetSecondWinMarker()->IsVisible() || seat->GetHandLabel()->IsVisible() ||
+                 seat->GetValueLabel()->IsVisible() || seat->GetActionLine1()->IsVisible());
+    EXPECT_FALSE(table_->GetDeck()->CardAt(0)->GetSprite()->IsVisible());
+    EXPECT_EQ(seat->GetHandList()->Count(), 0);
+    EXPECT_EQ(table_->GetBoard()->GetHandList()->Count(), 0);
+    EXPECT_TRUE(table_->GetPotLabel()->IsVisible());
+    EXPECT_TRUE(table_->GetGameNameLabel()->IsVisible());
+    table_->ResetHand(1);
+    EXPECT_FALSE(table_->GetPotLabel()->IsVisible());
+    EXPECT_FALSE(table_->GetGameNameLabel()->IsVisible());
+}
+
+TEST_F(TournamentTest, AnOccupantChangeHidesTheSeatAndForgetsItBothWays) {
+    ForgettingPlayers players;
+    SetComputerPlayers(&players);
+    Seat(4)->Show();
+    table_->ClearSeatMemories(4);
+    SetComputerPlayers(nullptr);
+    EXPECT_FALSE(Seat(4)->GetNameplate()->IsVisible());
+    ASSERT_EQ(players.forgotten_.size(), 16u);
+    for (std::int32_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(players.forgotten_[2 * i], "4>" + std::to_string(i));
+        EXPECT_EQ(players.forgotten_[2 * i + 1], std::to_string(i) + ">4");
+    }
 }
 
 }  // namespace
