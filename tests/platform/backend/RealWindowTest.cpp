@@ -180,6 +180,8 @@ TEST(RealWindow, ShowsTheMainWindowAloneWithItsTitleAndPassesClicksAndTheCloseOn
     ASSERT_TRUE(run.probe->Connected()) << "libX11 cannot reach " << run.x->Display();
     Image screen;
     ASSERT_TRUE(run.WaitForPixel(5, 24, kGreen, screen)) << "the client area never showed";
+    // The popup may reach the screen a frame after the client area.
+    ASSERT_TRUE(run.WaitForPixel(540, 450, kRed, screen)) << "the moved popup never showed";
 
     // Menu bar and client area only, at the main window's size, with the program's title.
     EXPECT_EQ(run.top.width, 640);
