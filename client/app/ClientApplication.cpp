@@ -1,8 +1,8 @@
 #include "client/app/ClientApplication.h"
 
-#include "client/app/ClientDebugLog.h"
 #include "client/game/ClientGameManager.h"
 #include "client/window/ClientMainWindow.h"
+#include "engine/app/DebugLog.h"
 #include "engine/app/EngineGlobals.h"
 #include "engine/graphics/TextureDecoder.h"
 #include "engine/resource/ResourceOptions.h"
@@ -22,7 +22,7 @@ ClientApplication::ClientApplication() : PokerApplication(false) {
         SetResourceOptions(options);
         SetEstimateAlpha(settings_->GetInt("EstimateAlpha", 1));
     }
-    InstallClientDebugLog();
+    InstallDebugLog();
 }
 
 ClientApplication::~ClientApplication() {

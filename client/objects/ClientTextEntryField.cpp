@@ -9,14 +9,11 @@
 
 ClientTextEntryField::ClientTextEntryField() { priority_ = 1000; }
 
-ClientTextEntryField::~ClientTextEntryField() { DeleteCaret(&caret_); }
-
-AnimatedView* ClientTextEntryField::GetCaret() const { return static_cast<AnimatedView*>(caret_); }
+AnimatedView* ClientTextEntryField::GetCaret() const { return caret_.Get(); }
 
 void ClientTextEntryField::Init() {
     ClientTextLabel::Init();
-    if (caret_) return;
-    AnimatedView* caret = MakeCaret(&caret_, panel_, kCaretView);
+    AnimatedView* caret = caret_.Make(panel_);
     if (!caret) return;
     caret->SetPriority(kCaretPriority);
     caret->Init();
@@ -26,7 +23,7 @@ void ClientTextEntryField::Init() {
 void ClientTextEntryField::PlaceCaret() {
     if (!GetCaret()) return;
     ComputeEndPosition();
-    PlaceCaretAt(GetCaret(), left_ + endX_, top_ + endY_);
+    caret_.PlaceAt(left_ + endX_, top_ + endY_);
 }
 
 void ClientTextEntryField::Show() {
@@ -58,24 +55,8 @@ void ClientTextEntryField::SetText(const char* text) {
 std::int32_t ClientTextEntryField::HandleEvent(InputEvent& event) {
     if (!event.IsKey() || hidden_ || (event.Flags() & InputEvent::kNavigationKey)) return event.Claimed() ? 1 : 0;
     const std::uint8_t key = event.Key();
-    const std::size_t length = std::strlen(GetText());
     if (key == 13 || key == 27) return 0;
-    if (key == 8) {
-        if (length > 0) {
-            char* shorter = CopyText(GetText());
-            if (shorter) {
-                shorter[length - 1] = '\0';
-                SetText(shorter);
-                MemFree(shorter);
-            }
-        }
-    } else if (static_cast<std::int32_t>(length) < maxLength_ && length <= kLongestText - 1) {
-        char longer[kLongestText + 2];
-        std::memcpy(longer, GetText(), length);
-        longer[length] = static_cast<char>(key);
-        longer[length + 1] = '\0';
-        SetText(longer);
-    }
+    TypeIntoField(*this, key, maxLength_);
     event.SetClaimed(true);
     return 1;
 }

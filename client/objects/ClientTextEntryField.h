@@ -5,19 +5,19 @@
 #include <cstdint>
 
 #include "client/objects/ClientTextLabel.h"
+#include "engine/text/TextCaret.h"
+#include "engine/text/TextEntryField.h"
 
 class AnimatedView;
 
 class ClientTextEntryField : public ClientTextLabel {
 public:
-    static constexpr std::int32_t kCaretView = 2;
     static constexpr std::int32_t kCaretPriority = 1001;
-    static constexpr std::int32_t kLongestText = 254;
 
     // Priority 1000.
     ClientTextEntryField();
     // Deletes the caret.
-    ~ClientTextEntryField() override;
+    ~ClientTextEntryField() override = default;
 
     // The label's Init, then the caret in the field's panel (hidden, without its blink).
     void Init() override;
@@ -37,7 +37,6 @@ public:
 protected:
     void PlaceCaret();
 
-    std::int32_t maxLength_ = kLongestText;
-    // Kept as a screen object so that a panel deleting the caret first clears it.
-    ScreenObject* caret_ = nullptr;
+    std::int32_t maxLength_ = kLongestEntryText;
+    TextCaret caret_;
 };

@@ -7,13 +7,14 @@
 #include "engine/app/ProgramInfo.h"
 #include "engine/app/ProgramPath.h"
 #include "engine/core/Memory.h"
+#include "engine/resource/ResourceArchive.h"
 #include "engine/settings/IniSettingsStore.h"
 
 namespace {
 
 constexpr std::int64_t kMegabyte = 1048576;
 
-enum Severity { kNone = 0, kWarning = 1, kSerious = 2, kMissingCd = 3 };
+enum Severity { kNone = 0, kWarning = 1, kSerious = 2, kMissingCd = 3, kDamagedPack = 4 };
 
 struct Failure {
     Severity severity = kNone;
@@ -79,6 +80,20 @@ int SystemProbe::StoredCdDrive() {
 
 int SystemProbe::ShowBox(const char* text, const char* caption, UINT type) { return MessageBoxA(nullptr, text, caption, type); }
 
+const char* SystemProbe::PackProblem(const char* path) {
+    // The libraries find packs by listing their folders: a pack in a folder that cannot be listed
+    // is never found.
+    WIN32_FIND_DATA found;
+    HANDLE find = FindFirstFileA(path, &found);
+    if (find == INVALID_HANDLE_VALUE) return "its folder cannot be listed";
+    FindClose(find);
+    auto* pack = new ResourceArchive;
+    if (!pack) return nullptr;  // the allocator has said so already
+    const char* problem = pack->Open(path, "rb") ? nullptr : pack->Problem();
+    delete pack;
+    return problem;
+}
+
 int CheckSystem() {
     SystemProbe probe;
     return CheckSystem(probe);
@@ -140,6 +155,21 @@ int CheckSystem(SystemProbe& probe) {
         if (found) g_cdDriveLetter = found;
         else failure.Set(kMissingCd, "Cannot locate the %s CD. Please insert the CD into the CD-Rom drive.", title);
     }
+    // A pack that opens but is not one would leave every room black without a word.
+    if (failure.severity != kMissingCd) {
+        char path[MAX_PATH];
+        if (g_cdDriveLetter) std::snprintf(path, sizeof path, "%c:\\%s", g_cdDriveLetter, program.packFile);
+        else std::snprintf(path, sizeof path, "%s", program.packFile);
+        if (const char* problem = probe.PackProblem(path)) {
+            char shown[2 * MAX_PATH];
+            char folder[MAX_PATH];
+            if (!g_cdDriveLetter && GetCurrentDirectoryA(sizeof folder, folder) > 0)
+                std::snprintf(shown, sizeof shown, "%s\\%s", folder, program.packFile);
+            else std::snprintf(shown, sizeof shown, "%s", path);
+            failure.severity = kDamagedPack;
+            std::snprintf(failure.text, sizeof failure.text, "The resource file %.300s cannot be read: %.150s.", shown, problem);
+        }
+    }
 
     char caption[256];
     char text[1024];
@@ -155,6 +185,9 @@ int CheckSystem(SystemProbe& probe) {
         return probe.ShowBox(text, caption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES ? 1 : 0;
     case kMissingCd:
         probe.ShowBox(failure.text, "CD Not Found", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        return 0;
+    case kDamagedPack:
+        probe.ShowBox(failure.text, "File Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
         return 0;
     case kNone:
         break;

@@ -22,6 +22,9 @@ public:
     // The stored CD drive (settings key of the program, 0 when missing).
     virtual int StoredCdDrive();
     virtual int ShowBox(const char* text, const char* caption, UINT type);
+    // Null when the pack that was found reads as a pack where the libraries will look for it;
+    // else what is wrong with it.
+    virtual const char* PackProblem(const char* path);
 };
 
 // 1 to go on, 0 to stop. Leaves the help path, Win32s flag, sample width, memory budget,

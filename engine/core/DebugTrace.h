@@ -1,5 +1,5 @@
-// The developers' trace sink. Texts arrive formatted. The main program drops them; a program may
-// install a sink of its own (the client's log file).
+// The developers' trace sink. Texts arrive formatted and are dropped until a program installs a
+// sink (both programs install the debug log, engine/app/DebugLog.h).
 #pragma once
 
 void DebugTrace(const char* text);

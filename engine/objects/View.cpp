@@ -4,18 +4,13 @@
 
 #include "engine/graphics/Picture.h"
 #include "engine/objects/ObjectRules.h"
+#include "engine/objects/Placement.h"
 #include "engine/panel/Panel.h"
-#include "engine/resource/ByteOrder.h"
 #include "engine/resource/ResourceLibrary.h"
 #include "engine/resource/ResourceType.h"
 #include "engine/window/MainWindow.h"
 
 namespace {
-
-// "CW  ": x, y, width, height and picture id, 16-bit signed each.
-constexpr std::uint32_t kPlacementSize = 10;
-
-std::int16_t ReadSigned16(const std::uint8_t* p) { return static_cast<std::int16_t>(ReadLe16(p)); }
 
 RECT Intersect(const RECT& a, const RECT& b) {
     return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
@@ -44,18 +39,16 @@ void View::Init() {
         // The client places its views itself.
         ResourceHandle* record = ClientObjectRules() ? nullptr : library->Get(kResourcePlacement, viewId_);
         auto* bytes = record ? static_cast<std::uint8_t*>(record->Data()) : nullptr;
-        // A record too short for its five fields counts as none.
-        if (bytes && record->Size() >= kPlacementSize) {
+        Placement placement;
+        if (bytes && ReadPlacement(bytes, record->Size(), &placement)) {
             if (left_ != 0 || top_ != 0) {
                 // The cached record keeps the position while it stays cached.
-                WriteLe16(bytes, static_cast<std::uint16_t>(left_));
-                WriteLe16(bytes + 2, static_cast<std::uint16_t>(top_));
+                WritePlacementPosition(bytes, left_, top_);
+                ReadPlacement(bytes, record->Size(), &placement);
             }
-            const std::int32_t x = ReadSigned16(bytes);
-            const std::int32_t y = ReadSigned16(bytes + 2);
-            drawRect_ = RECT{x, y, x + ReadSigned16(bytes + 4), y + ReadSigned16(bytes + 6)};
-            const std::int16_t pictureId = ReadSigned16(bytes + 8);
-            if (pictureId != 0) picture_ = static_cast<Picture*>(library->Get(kResourcePicture, static_cast<std::uint16_t>(pictureId)));
+            drawRect_ = placement.Rect();
+            if (placement.pictureId != 0)
+                picture_ = static_cast<Picture*>(library->Get(kResourcePicture, static_cast<std::uint16_t>(placement.pictureId)));
         } else {
             picture_ = static_cast<Picture*>(library->Get(kResourcePicture, viewId_));
             if (picture_ && picture_->Data()) {

@@ -43,6 +43,7 @@ bool ResourceArchive::Open(const char* path, const char* mode) {
     std::strncpy(path_, path ? path : "", sizeof path_ - 1);
     // Packs are read-only: every mode opens for reading.
     (void)mode;
+    problem_ = "it cannot be opened";
     auto* file = new FilePackStream;
     if (!file) return false;
     if (!file->Open(path_)) {
@@ -50,6 +51,7 @@ bool ResourceArchive::Open(const char* path, const char* mode) {
         return false;
     }
     stream_ = file;
+    problem_ = nullptr;
     if (ReadDirectory()) return true;
     Close();
     return false;
@@ -59,6 +61,7 @@ bool ResourceArchive::OpenStream(PackStream* stream) {
     Close();
     path_[0] = '\0';
     stream_ = stream;
+    problem_ = stream_ ? nullptr : "it cannot be opened";
     if (!stream_) return false;
     if (ReadDirectory()) return true;
     Close();
@@ -69,6 +72,7 @@ bool ResourceArchive::ReadDirectory() {
     header_ = static_cast<std::uint8_t*>(MemAlloc(kPackHeaderSize));
     if (!header_) return false;
     if (!stream_->Seek(0) || !stream_->ReadAll(header_, kPackHeaderSize)) {
+        problem_ = "it is too short for a pack header";
         DebugTraceF("Resource pack %s: header cannot be read.\n", path_);
         return false;
     }
@@ -81,6 +85,7 @@ bool ResourceArchive::ReadDirectory() {
     const std::uint32_t directoryOffset = ReadLe32(header_ + 20);
     const std::uint32_t packSize = stream_->Size();
     if (directorySize < 4 || directoryOffset > packSize || directorySize > packSize - directoryOffset) {
+        problem_ = "its directory lies outside the file";
         DebugTraceF("Resource pack %s: directory lies outside the pack.\n", path_);
         return false;
     }
@@ -88,6 +93,7 @@ bool ResourceArchive::ReadDirectory() {
     if (!raw) return false;
     if (!stream_->Seek(directoryOffset) || !stream_->ReadAll(raw, directorySize)) {
         MemFree(raw);
+        problem_ = "its directory cannot be read";
         DebugTraceF("Resource pack %s: directory cannot be read.\n", path_);
         return false;
     }
@@ -95,6 +101,7 @@ bool ResourceArchive::ReadDirectory() {
     names_ = Read16(raw + 2, swapped_) != 0;
     if (4u + kPackEntrySize * count > directorySize) {
         MemFree(raw);
+        problem_ = "its directory lists more entries than it holds";
         DebugTraceF("Resource pack %s: %u entries do not fit in its directory.\n", path_, static_cast<unsigned>(count));
         return false;
     }

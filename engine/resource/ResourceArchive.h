@@ -30,6 +30,9 @@ public:
     // The same over a stream the archive takes over (packs in memory).
     bool OpenStream(PackStream* stream);
     bool IsOpen() const { return directory_ != nullptr; }
+    // What kept the last Open from reading the pack ("its directory lies outside the file"), or
+    // null after a good one.
+    const char* Problem() const { return problem_; }
 
     // The first entry in directory order with that tag and id: a MemAlloc block of its data (the
     // caller frees it) and its size. False when the pack is closed, holds no such entry, or the
@@ -62,4 +65,5 @@ private:
     bool names_ = false;
     bool swapped_ = false;
     char path_[260] = {};
+    const char* problem_ = nullptr;
 };

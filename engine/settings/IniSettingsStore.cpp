@@ -1,5 +1,6 @@
 #include "engine/settings/IniSettingsStore.h"
 
+#include "engine/core/DebugTrace.h"
 #include "platform/win32.h"
 
 IniSettingsStore::IniSettingsStore(const char* fileName, const char* section) : SettingsStore(fileName, section) {}
@@ -11,5 +12,9 @@ std::int32_t IniSettingsStore::GetString(const char* key, const char* defaultTex
 }
 
 void IniSettingsStore::PutString(const char* key, const char* text) {
-    WritePrivateProfileStringA(section_, key, text, fileName_);
+    // The program goes on with what it has; the developers hear once that the file refuses writes.
+    if (!WritePrivateProfileStringA(section_, key, text, fileName_) && !writeFailureTraced_) {
+        writeFailureTraced_ = true;
+        DebugTraceF("Settings file %s cannot be written (error %u).\n", fileName_, static_cast<unsigned>(GetLastError()));
+    }
 }

@@ -10,4 +10,7 @@ public:
 
     std::int32_t GetString(const char* key, const char* defaultText, char* buffer, std::int32_t size) override;
     void PutString(const char* key, const char* text) override;
+
+private:
+    bool writeFailureTraced_ = false;
 };

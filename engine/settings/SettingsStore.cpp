@@ -1,5 +1,6 @@
 #include "engine/settings/SettingsStore.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -26,10 +27,14 @@ std::int32_t SettingsStore::GetInt(const char* key, std::int32_t defaultValue) {
     while (*p == ' ' || *p == '\t') ++p;
     bool negative = false;
     if (*p == '-' || *p == '+') negative = *p++ == '-';
-    std::uint32_t value = 0;
-    while (*p >= '0' && *p <= '9') value = value * 10u + static_cast<std::uint32_t>(*p++ - '0');
-    if (negative) value = 0u - value;
-    return static_cast<std::int32_t>(value);
+    // Beyond the type's range the value stays at its end rather than wrapping.
+    std::int64_t value = 0;
+    const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT32_MIN) : INT32_MAX;
+    while (*p >= '0' && *p <= '9') {
+        value = value * 10 + (*p++ - '0');
+        if (value > limit) value = limit;
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 void SettingsStore::PutInt(const char* key, std::int32_t value) {

@@ -15,7 +15,8 @@ public:
     virtual std::int32_t GetString(const char* key, const char* defaultText, char* buffer, std::int32_t size) = 0;
     virtual void PutString(const char* key, const char* text) = 0;
 
-    // Decimal text: the leading digits count ("12ab" is 12); a text without digits gives 0.
+    // Decimal text: the leading digits count ("12ab" is 12); a text without digits gives 0; a
+    // number beyond the 32-bit range gives the nearest end of it.
     std::int32_t GetInt(const char* key, std::int32_t defaultValue);
     void PutInt(const char* key, std::int32_t value);
 

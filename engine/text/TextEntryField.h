@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
+#include "engine/core/Memory.h"
 #include "engine/script/Script.h"
+#include "engine/text/TextCaret.h"
 #include "engine/text/TextLabel.h"
 
 class AnimatedView;
@@ -20,27 +23,40 @@ public:
     void EnterState(std::int32_t state) override;
 };
 
-class Panel;
-class ScreenObject;
+// An entry field's text never grows beyond this.
+constexpr std::int32_t kLongestEntryText = 254;
 
-// The caret of a text entry field: view 2 on the field's panel, owned through the field's slot
-// (which the panel clears when it deletes the caret first). Null when it cannot be made.
-AnimatedView* MakeCaret(ScreenObject** ownerSlot, Panel* panel, std::int32_t view);
-// Moves the caret and restarts its blink shown.
-void PlaceCaretAt(AnimatedView* caret, std::int32_t x, std::int32_t y);
-// Deletes the caret held in the slot.
-void DeleteCaret(ScreenObject** slot);
+// What a typed key does to an entry field's text: Backspace drops the last character; another
+// key is added while the text is shorter than `maxLength` and than the longest text. The field's
+// own SetText takes the new text.
+template <class Field>
+void TypeIntoField(Field& field, std::uint8_t key, std::int32_t maxLength) {
+    const std::size_t length = std::strlen(field.GetText());
+    if (key == 8) {
+        if (length == 0) return;
+        char* shorter = CopyText(field.GetText());
+        if (!shorter) return;
+        shorter[length - 1] = '\0';
+        field.SetText(shorter);
+        MemFree(shorter);
+    } else if (static_cast<std::int32_t>(length) < maxLength && length <= kLongestEntryText - 1) {
+        char longer[kLongestEntryText + 2];
+        std::memcpy(longer, field.GetText(), length);
+        longer[length] = static_cast<char>(key);
+        longer[length + 1] = '\0';
+        field.SetText(longer);
+    }
+}
 
 class TextEntryField : public TextLabel {
 public:
-    static constexpr std::int32_t kCaretView = 2;
-    // The text never grows beyond this.
-    static constexpr std::int32_t kLongestText = 254;
+    static constexpr std::int32_t kCaretView = TextCaret::kView;
+    static constexpr std::int32_t kLongestText = kLongestEntryText;
 
     // Priority 1000, accepting and enabled.
     TextEntryField();
     // Deletes the caret.
-    ~TextEntryField() override;
+    ~TextEntryField() override = default;
 
     // The label's Init, then the caret in the field's panel, blinking.
     void Init() override;
@@ -63,6 +79,5 @@ protected:
     bool accepting_ = true;
     bool enabled_ = true;
     std::int32_t maxLength_ = kLongestText;
-    // Kept as a screen object so that a panel deleting the caret first clears it.
-    ScreenObject* caret_ = nullptr;
+    TextCaret caret_;
 };

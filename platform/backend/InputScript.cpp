@@ -1,10 +1,10 @@
 #include "platform/backend/InputScript.h"
 
-#include <cctype>
+#include "platform/backend/ScriptParser.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "platform/src/internal/Internal.h"
 #include "platform/src/user/Desktop.h"
@@ -12,20 +12,6 @@
 
 namespace platform {
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool ParseNumber(const std::string& s, long& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    if (*end) return false;
-    out = v;
-    return true;
-}
 
 void Report(const std::string& what) {
     std::fprintf(stderr, "platform: input script: %s\n", what.c_str());
@@ -98,154 +84,10 @@ std::unique_ptr<InputScript> InputScript::FromSwitch() {
     return script;
 }
 
-bool InputScript::Parse(std::string_view raw, bool& empty, Step& step, std::string& error) {
-    empty = false;
-    std::string line(raw);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    std::istringstream in(line);
-    std::string word;
-    if (!(in >> word) || word[0] == '#') {
-        empty = true;
-        return true;
-    }
-    word = Lower(word);
-    if (word == "at") {
-        std::string t;
-        long ms = 0;
-        if (!(in >> t) || !ParseNumber(t, ms) || ms < 0) {
-            error = "\"at\" needs a time in milliseconds";
-            return false;
-        }
-        step.timed = true;
-        step.at = static_cast<std::uint32_t>(ms);
-        if (!(in >> word)) {
-            error = "a step is missing after the time";
-            return false;
-        }
-        word = Lower(word);
-    }
-    // The rest of the line, for "type"; elsewhere "#" after a blank starts a comment.
-    std::string rest;
-    std::getline(in, rest);
-    if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
-    if (word == "type") {
-        step.kind = Step::Type;
-        step.text = rest;
-        for (char c : rest) {
-            int vk = 0;
-            bool shift = false;
-            if (!KeyForChar(c, vk, shift)) {
-                error = std::string("cannot type the character '") + c + "'";
-                return false;
-            }
-        }
-        return true;
-    }
-    if (const std::size_t hash = rest.find(" #"); hash != std::string::npos) rest.erase(hash);
-    if (!rest.empty() && rest[0] == '#') rest.clear();
-    std::istringstream args(rest);
-    std::vector<std::string> a;
-    for (std::string s; args >> s;) a.push_back(s);
-
-    auto mouse = [&](Step::Kind kind) {
-        step.kind = kind;
-        long x = 0, y = 0;
-        if (a.size() < 2 || !ParseNumber(a[0], x) || !ParseNumber(a[1], y)) {
-            error = "\"" + word + "\" needs x and y";
-            return false;
-        }
-        step.x = static_cast<int>(x);
-        step.y = static_cast<int>(y);
-        for (std::size_t i = 2; i < a.size(); ++i) {
-            const std::string m = Lower(a[i]);
-            if (m == "right") step.button = 1;
-            else if (m == "left") step.button = 0;
-            else if (m == "shift") step.mods |= kModShift;
-            else if (m == "ctrl" || m == "control") step.mods |= kModCtrl;
-            else if (m == "alt") step.mods |= kModAlt;
-            else {
-                error = "unknown word \"" + a[i] + "\" after the position";
-                return false;
-            }
-        }
-        return true;
-    };
-    if (word == "click") return mouse(Step::Click);
-    if (word == "move") return mouse(Step::Move);
-    if (word == "press") return mouse(Step::Press);
-    if (word == "release") return mouse(Step::Release);
-    if (word == "key") {
-        step.kind = Step::Key;
-        if (a.size() != 1 || !KeyByName(a[0], step.vk, step.mods)) {
-            error = "\"key\" needs one key, such as Enter, Tab, F5, a, Alt+3";
-            return false;
-        }
-        return true;
-    }
-    if (word == "command") {
-        step.kind = Step::Command;
-        if (a.size() != 1 || !ParseNumber(a[0], step.number) || step.number < 0 || step.number > 0xFFFF) {
-            error = "\"command\" needs a command id (0-65535)";
-            return false;
-        }
-        return true;
-    }
-    if (word == "close") {
-        step.kind = Step::Close;
-        if (!a.empty()) {
-            error = "\"close\" takes nothing more";
-            return false;
-        }
-        return true;
-    }
-    if (word == "screenshot") {
-        step.kind = Step::Screenshot;
-        if (a.size() != 1) {
-            error = "\"screenshot\" needs a name";
-            return false;
-        }
-        step.text = a[0];
-        return true;
-    }
-    if (word == "answer") {
-        step.kind = Step::Answer;
-        if (a.size() != 1) {
-            error = "\"answer\" needs yes, no, ok, cancel or retry";
-            return false;
-        }
-        step.text = Lower(a[0]);
-        if (step.text != "yes" && step.text != "no" && step.text != "ok" && step.text != "cancel" && step.text != "retry") {
-            error = "\"answer\" needs yes, no, ok, cancel or retry";
-            return false;
-        }
-        return true;
-    }
-    if (word == "eject" || word == "insert") {
-        step.kind = word == "eject" ? Step::Eject : Step::Insert;
-        if (a.size() != 1 || a[0].size() != 1 || !std::isalpha(static_cast<unsigned char>(a[0][0]))) {
-            error = "\"" + word + "\" needs a drive letter";
-            return false;
-        }
-        step.text = Lower(a[0]);
-        return true;
-    }
-    if (word == "quit") {
-        step.kind = Step::Quit;
-        step.number = 0;
-        if (a.size() > 1 || (a.size() == 1 && !ParseNumber(a[0], step.number))) {
-            error = "\"quit\" takes at most an exit code";
-            return false;
-        }
-        return true;
-    }
-    error = "unknown step \"" + word + "\"";
-    return false;
-}
-
 bool InputScript::AddLine(std::string_view line, std::string& error) {
     Step step;
     bool empty = false;
-    if (!Parse(line, empty, step, error)) return false;
+    if (!ParseScriptLine(line, empty, step, error)) return false;
     if (!empty) steps_.push_back(step);
     return true;
 }
@@ -253,7 +95,7 @@ bool InputScript::AddLine(std::string_view line, std::string& error) {
 bool InputScript::Inject(std::string_view line, std::string& error) {
     Step step;
     bool empty = false;
-    if (!Parse(line, empty, step, error)) return false;
+    if (!ParseScriptLine(line, empty, step, error)) return false;
     if (empty) return true;
     if (step.timed) {
         steps_.push_back(step);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend/ScriptParser.h"
+
 namespace platform {
 
 class InputScript {
@@ -28,21 +30,8 @@ public:
     bool NextDue(std::uint32_t& elapsedMs) const;
 
 private:
-    struct Step {
-        enum Kind { Click, Move, Press, Release, Key, Type, Command, Close, Screenshot, Answer, Eject, Insert, Quit };
-        Kind kind = Click;
-        bool timed = false;
-        std::uint32_t at = 0;
-        int x = 0;
-        int y = 0;
-        int button = 0;
-        unsigned mods = 0;
-        int vk = 0;
-        long number = 0;
-        std::string text;
-    };
+    using Step = ScriptStep;
 
-    static bool Parse(std::string_view line, bool& empty, Step& step, std::string& error);
     void Execute(const Step& step);
 
     std::vector<Step> steps_;

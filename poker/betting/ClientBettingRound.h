@@ -1,4 +1,4 @@
-// The client program's betting round: the pot reads as empty while no hand's betting state
+// The client program's betting round: it shows the pot as empty while no hand's betting state
 // exists, so a table that was left mid-hand shows no stale pot.
 #pragma once
 
@@ -6,5 +6,6 @@
 
 class ClientBettingRound : public BettingRound {
 public:
-    std::int32_t GetPot() const { return IsActive() ? BettingRound::GetPot() : 0; }
+    // The pot the client's table shows: GetPot while a hand is being bet, else 0.
+    std::int32_t GetShownPot() const { return IsActive() ? GetPot() : 0; }
 };

@@ -1,5 +1,6 @@
 #include "programs/zarn/ZarnSetUp.h"
 
+#include "engine/app/DebugLog.h"
 #include "engine/app/ProgramInfo.h"
 #include "engine/game/GameManager.h"
 #include "engine/game/ProgramServices.h"
@@ -34,4 +35,5 @@ void SetUpZarn() {
     SetMenuCommandHandler(OnMenuCommand);
     RegisterPokerificDialog();
     RegisterComputerCharacters();
+    InstallDebugLog();
 }

@@ -40,7 +40,12 @@ struct Case {
     std::vector<std::string> args;
     std::vector<std::pair<std::string, std::string>> files;         // current folder
     std::vector<std::pair<std::string, std::string>> programFiles;  // beside the program
-    std::vector<std::pair<char, std::string>> driveFiles;
+    struct DriveFile {
+        char letter;
+        std::string name;
+        bool copy;  // the installation's file, else an empty one
+    };
+    std::vector<DriveFile> driveFiles;
     std::vector<std::string> copies;  // files of the installation copied into the current folder
     std::vector<std::string> env;
     std::vector<std::string> input;
@@ -138,18 +143,19 @@ bool ReadCase(const std::string& path, Case& c) {
         } else if (word == "file" || word == "progfile") {
             auto [name, content] = Split(rest);
             (word == "file" ? c.files : c.programFiles).push_back({name, Unescape(content, true)});
-        } else if (word == "progfile-hex" || word == "file-hex-contains") {
+        } else if (word == "progfile-hex" || word == "file-hex" || word == "file-hex-contains") {
             auto [name, hex] = Split(rest);
             std::string bytes;
             if (!FromHex(hex, bytes)) return Fail(path + ":" + std::to_string(lineNo) + ": bad hex");
             if (word == "progfile-hex") c.programFiles.push_back({name, bytes});
+            else if (word == "file-hex") c.files.push_back({name, bytes});
             else c.checks.push_back({Check::kFileContains, bytes, name, 0, lineNo});
         } else if (word == "copy") {
             c.copies.push_back(rest);
-        } else if (word == "drive") {
+        } else if (word == "drive" || word == "drive-copy") {
             auto [letter, name] = Split(rest);
             if (letter.size() != 1) return Fail(path + ":" + std::to_string(lineNo) + ": drive needs a letter");
-            c.driveFiles.push_back({letter[0], name});
+            c.driveFiles.push_back({letter[0], name, word == "drive-copy"});
         } else if (word == "expect") {
             c.checks.push_back({Check::kExpect, Unescape(rest), "", 0, lineNo});
         } else if (word == "absent") {
@@ -346,7 +352,12 @@ int main(int argc, char** argv) {
         ::unlink((programDir + "/" + name).c_str());
         WriteFile(programDir + "/" + name, content);
     }
-    for (const auto& [letter, name] : c.driveFiles) WriteFile(scratch + "/drives/" + letter + "/" + name, "");
+    for (const auto& f : c.driveFiles) {
+        if (!WriteFile(scratch + "/drives/" + f.letter + "/" + f.name, f.copy ? ReadAll(binDir + "/" + f.name) : "")) {
+            Fail("cannot write " + f.name + " on drive " + f.letter);
+            return 1;
+        }
+    }
     if (!c.input.empty()) {
         std::string script;
         for (const std::string& line : c.input) script += line + "\n";

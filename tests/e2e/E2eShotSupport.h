@@ -76,4 +76,39 @@ inline std::map<std::string, Shot> LoadCaseShots(const std::string& scratch, std
     return shots;
 }
 
+// The screenshots of a case, by file name, with the time and the client origin of their log lines;
+// the fields of every other log line go to `otherLine`, and screenshots that cannot be read (with
+// the names wanted that are missing) to `fail`.
+template <class OtherLine, class Failure>
+std::map<std::string, Shot> ReadShots(const std::string& scratch, const std::vector<std::string>& wanted, OtherLine otherLine,
+                                      Failure fail) {
+    std::ifstream log(scratch + "/platform.log");
+    std::map<std::string, Shot> shots;
+    for (std::string line; std::getline(log, line);) {
+        const std::vector<std::string> f = Fields(line);
+        if (f.size() < 4 || f[1] != "screenshot") {
+            otherLine(f);
+            continue;
+        }
+        Shot shot;
+        shot.time = std::atol(f[0].c_str());
+        if (std::sscanf(f[3].c_str(), "%d,%d", &shot.originX, &shot.originY) != 2) continue;
+        if (!LoadShot(scratch + "/run/" + f[2], &shot)) {
+            fail("cannot read " + f[2]);
+            continue;
+        }
+        shots[f[2]] = shot;
+    }
+    for (const std::string& name : wanted)
+        if (!shots.count(name)) fail("no screenshot " + name);
+    return shots;
+}
+
+// The scratch folder a check program is given, or empty (after the usage line) without one.
+inline std::string ScratchArgument(int argc, char** argv) {
+    if (argc == 2) return argv[1];
+    std::fprintf(stderr, "usage: %s <scratch folder of the case>\n", argc > 0 ? argv[0] : "check");
+    return "";
+}
+
 }  // namespace e2e

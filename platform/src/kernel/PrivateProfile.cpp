@@ -31,18 +31,41 @@ std::string ProfilePath(LPCSTR file) {
     return HostPath(name.c_str());
 }
 
-bool ReadWhole(const std::string& path, std::string& text) {
+// The whole file; false when it is missing or cannot be read (`missing` tells the two apart).
+bool ReadWhole(const std::string& path, std::string& text, bool* missing = nullptr) {
+    if (missing) *missing = false;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (missing) *missing = errno == ENOENT || errno == ENOTDIR;
+        FailFromErrno(path.c_str());
+        return false;
+    }
     char buf[8192];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0) {
+            // A folder, or a disk that fails: what could not be read must not be written over.
+            text.clear();
+            int saved = errno;
+            ::close(fd);
+            errno = saved;
+            FailFromErrno(path.c_str());
+            return false;
+        }
+        if (n == 0) break;
         text.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
     return true;
+}
+
+// A file without write permission for anyone is read-only, as the Windows attribute is, even for
+// a user the permissions would not stop.
+bool ReadOnly(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -172,8 +195,14 @@ PLATFORM_API BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR 
         platform::SetError(ERROR_PATH_NOT_FOUND);
         return FALSE;
     }
+    // A write never replaces what it could not read, nor a read-only file.
     std::string text;
-    platform::ReadWhole(path, text);
+    bool missing = false;
+    if (!platform::ReadWhole(path, text, &missing) && !missing) return FALSE;
+    if (!missing && platform::ReadOnly(path)) {
+        platform::SetError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     platform::ProfileFile profile(text);
     bool changed = !key ? profile.DeleteSection(section) : !value ? profile.DeleteKey(section, key) : profile.Set(section, key, value);
     if (!changed) return TRUE;  // nothing to write; deleting from a missing file creates none

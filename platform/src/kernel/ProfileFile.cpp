@@ -24,18 +24,31 @@ std::string OneLine(std::string_view s) {
 
 }  // namespace
 
+// CR, LF and CR LF each end a line; every line keeps its own ending, so an edit leaves the others
+// byte for byte as they were. New lines take the file's first ending.
 ProfileFile::ProfileFile(std::string_view text) {
-    std::size_t first = text.find('\n');
-    if (first != npos) newline_ = first > 0 && text[first - 1] == '\r' ? "\r\n" : "\n";
+    bool first = true;
     std::size_t i = 0;
     while (i < text.size()) {
-        std::size_t end = text.find('\n', i);
-        std::string_view raw = text.substr(i, end == npos ? npos : end - i);
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        lines_.push_back(Classify(std::string(raw)));
-        if (end == npos) break;
-        i = end + 1;
+        const std::size_t end = text.find_first_of("\r\n", i);
+        Line line = Classify(std::string(text.substr(i, end == npos ? npos : end - i)));
+        if (end == npos) {
+            lines_.push_back(std::move(line));
+            break;
+        }
+        const std::size_t breakLength = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+        line.end = std::string(text.substr(end, breakLength));
+        if (first) newline_ = line.end;
+        first = false;
+        lines_.push_back(std::move(line));
+        i = end + breakLength;
     }
+}
+
+ProfileFile::Line ProfileFile::NewLine(std::string text) const {
+    Line line = Classify(std::move(text));
+    line.end = newline_;
+    return line;
 }
 
 ProfileFile::Line ProfileFile::Classify(std::string text) {
@@ -60,9 +73,11 @@ ProfileFile::Line ProfileFile::Classify(std::string text) {
 
 std::string ProfileFile::Text() const {
     std::string out;
-    for (const Line& line : lines_) {
-        out += line.text;
-        out += newline_;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        out += lines_[i].text;
+        // Only a last line may lack an ending; one that is no longer last gets one.
+        if (!lines_[i].end.empty()) out += lines_[i].end;
+        else if (i + 1 < lines_.size()) out += newline_;
     }
     return out;
 }
@@ -121,23 +136,25 @@ bool ProfileFile::Set(std::string_view section, std::string_view key, std::strin
     std::string v = OneLine(value);
     std::size_t header = FindSection(section);
     if (header == npos) {
-        if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(Line{});
-        lines_.push_back(Classify("[" + OneLine(Trim(section)) + "]"));
-        lines_.push_back(Classify(k + "=" + v));
+        if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(NewLine({}));
+        lines_.push_back(NewLine("[" + OneLine(Trim(section)) + "]"));
+        lines_.push_back(NewLine(k + "=" + v));
         return true;
     }
     std::size_t at = FindKey(header, k);
     if (at != npos) {
         std::string_view text = lines_[at].text;
         if (Trim(text.substr(text.find('=') + 1)) == Trim(v)) return false;
+        std::string end = std::move(lines_[at].end);
         lines_[at] = Classify(lines_[at].name + "=" + v);
+        lines_[at].end = std::move(end);
         return true;
     }
     // A new key goes after the section's last line that is not blank.
     std::size_t insertAt = header + 1;
     for (std::size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
         if (!Trim(lines_[i].text).empty()) insertAt = i + 1;
-    lines_.insert(lines_.begin() + static_cast<long>(insertAt), Classify(k + "=" + v));
+    lines_.insert(lines_.begin() + static_cast<long>(insertAt), NewLine(k + "=" + v));
     return true;
 }
 

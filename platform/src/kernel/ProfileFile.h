@@ -33,9 +33,11 @@ private:
         std::string text;
         Kind kind = Kind::Other;
         std::string name;  // section name or key, trimmed
+        std::string end;   // "\r\n", "\n", "\r", or empty for a last line without one
     };
 
     static Line Classify(std::string text);
+    Line NewLine(std::string text) const;
     // Index of the section's header line, or npos; its lines run to SectionEnd.
     std::size_t FindSection(std::string_view section) const;
     std::size_t SectionEnd(std::size_t header) const;

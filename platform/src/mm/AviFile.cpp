@@ -29,21 +29,39 @@ public:
     HMMIO h_ = nullptr;
 };
 
+// Lists inside "movi" go no deeper than this ("rec " lists are one level); a file nested deeper
+// is damaged, and reading it must not take the stack with it.
+constexpr int kMaxNesting = 16;
+// What the format header ("strf") can hold that is read: the header and a 256-colour table.
+constexpr std::uint32_t kMaxFormatBytes = 40 + 4 * 256 + 1024;
+
+// mmioDescend, then the chunk must lie within its parent (or the file): every size that the rest
+// trusts is checked here, before anything is read or allocated from it.
+bool Descend(HMMIO h, MMCKINFO& ck, const MMCKINFO* parent, UINT flags, std::uint64_t fileSize) {
+    if (mmioDescend(h, &ck, parent, flags) != 0) return false;
+    std::uint64_t end = fileSize;
+    if (parent) {
+        const std::uint64_t parentEnd = static_cast<std::uint64_t>(parent->dwDataOffset) + parent->cksize;
+        if (parentEnd < end) end = parentEnd;
+    }
+    return static_cast<std::uint64_t>(ck.dwDataOffset) + ck.cksize <= end;
+}
+
 bool ReadVideoFormat(HMMIO h, const MMCKINFO& strl, AviMovie& movie, bool& video) {
+    const std::uint64_t fileSize = movie.bytes.size();
     MMCKINFO ck{};
     ck.ckid = mmioFOURCC('s', 't', 'r', 'h');
-    if (mmioDescend(h, &ck, &strl, MMIO_FINDCHUNK) != 0 || ck.cksize < 8) return false;
+    if (!Descend(h, ck, &strl, MMIO_FINDCHUNK, fileSize) || ck.cksize < 8) return false;
     std::uint8_t strh[8];
     if (mmioRead(h, reinterpret_cast<char*>(strh), 8) != 8) return false;
     video = Le32(strh) == mmioFOURCC('v', 'i', 'd', 's');
     if (!video) return true;
     mmioAscend(h, &ck, 0);
     ck.ckid = mmioFOURCC('s', 't', 'r', 'f');
-    if (mmioDescend(h, &ck, &strl, MMIO_FINDCHUNK) != 0 || ck.cksize < 40) return false;
-    std::vector<std::uint8_t> strf(ck.cksize);
-    if (mmioRead(h, reinterpret_cast<char*>(strf.data()), static_cast<LONG>(ck.cksize)) != static_cast<LONG>(ck.cksize)) {
-        return false;
-    }
+    if (!Descend(h, ck, &strl, MMIO_FINDCHUNK, fileSize) || ck.cksize < 40) return false;
+    std::uint8_t strf[kMaxFormatBytes];
+    const std::uint32_t length = ck.cksize < kMaxFormatBytes ? ck.cksize : kMaxFormatBytes;
+    if (mmioRead(h, reinterpret_cast<char*>(strf), static_cast<LONG>(length)) != static_cast<LONG>(length)) return false;
     const auto width = static_cast<std::int32_t>(Le32(&strf[4]));
     const auto height = static_cast<std::int32_t>(Le32(&strf[8]));
     const std::uint16_t bits = Le16(&strf[14]);
@@ -52,7 +70,7 @@ bool ReadVideoFormat(HMMIO h, const MMCKINFO& strl, AviMovie& movie, bool& video
     if (colours == 0) colours = 256;
     const std::uint32_t headerSize = Le32(&strf[0]);
     if (bits != 8 || compression != BI_RGB || width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
-        colours > 256 || headerSize < 40 || headerSize + 4ull * colours > ck.cksize) {
+        colours > 256 || headerSize < 40 || headerSize + 4ull * colours > length) {
         return false;
     }
     movie.width = width;
@@ -65,22 +83,26 @@ bool ReadVideoFormat(HMMIO h, const MMCKINFO& strl, AviMovie& movie, bool& video
     return true;
 }
 
-// The video frames of "movi" (also inside "rec " lists), in order.
-void ReadFrames(HMMIO h, const MMCKINFO& list, AviMovie& movie) {
+// The video frames of "movi" (also inside "rec " lists), in order. False for a damaged list.
+bool ReadFrames(HMMIO h, const MMCKINFO& list, AviMovie& movie, int depth) {
+    if (depth > kMaxNesting) return false;
     const std::uint32_t needed = movie.Stride() * static_cast<std::uint32_t>(movie.height);
     MMCKINFO ck{};
-    while (mmioDescend(h, &ck, &list, 0) == 0) {
+    for (;;) {
+        if (mmioDescend(h, &ck, &list, 0) != 0) return true;  // the end of the list
+        if (static_cast<std::uint64_t>(ck.dwDataOffset) + ck.cksize >
+            static_cast<std::uint64_t>(list.dwDataOffset) + list.cksize) {
+            return false;
+        }
         if (ck.ckid == FOURCC_LIST) {
-            ReadFrames(h, ck, movie);
+            if (ck.cksize < 4 || !ReadFrames(h, ck, movie, depth + 1)) return false;
         } else {
             const std::uint32_t id = ck.ckid;
             // "00db" or "00dc": the format says the pixels are uncompressed either way.
             const bool videoChunk = (id & 0xFFFF) == ('0' | ('0' << 8)) && ((id >> 16) == ('d' | ('b' << 8)) || (id >> 16) == ('d' | ('c' << 8)));
-            if (videoChunk && ck.cksize >= needed && static_cast<std::uint64_t>(ck.dwDataOffset) + needed <= movie.bytes.size()) {
-                movie.frames.push_back({ck.dwDataOffset, ck.cksize});
-            }
+            if (videoChunk && ck.cksize >= needed) movie.frames.push_back({ck.dwDataOffset, ck.cksize});
         }
-        if (mmioAscend(h, &ck, 0) != 0) break;
+        if (mmioAscend(h, &ck, 0) != 0) return true;
     }
 }
 
@@ -94,18 +116,24 @@ bool ReadAviMovie(const std::string& hostPath, AviMovie& movie, bool* missing) {
         return false;
     }
     movie.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ParseAviMovie(movie);
+}
+
+bool ParseAviMovie(AviMovie& movie) {
+    movie.frames.clear();
     Riff file(movie.bytes);
     HMMIO h = file.h_;
     if (!h) return false;
+    const std::uint64_t fileSize = movie.bytes.size();
     MMCKINFO riff{};
     riff.fccType = mmioFOURCC('A', 'V', 'I', ' ');
-    if (mmioDescend(h, &riff, nullptr, MMIO_FINDRIFF) != 0) return false;
+    if (!Descend(h, riff, nullptr, MMIO_FINDRIFF, fileSize)) return false;
     MMCKINFO hdrl{};
     hdrl.fccType = mmioFOURCC('h', 'd', 'r', 'l');
-    if (mmioDescend(h, &hdrl, &riff, MMIO_FINDLIST) != 0) return false;
+    if (!Descend(h, hdrl, &riff, MMIO_FINDLIST, fileSize)) return false;
     MMCKINFO avih{};
     avih.ckid = mmioFOURCC('a', 'v', 'i', 'h');
-    if (mmioDescend(h, &avih, &hdrl, MMIO_FINDCHUNK) != 0 || avih.cksize < 40) return false;
+    if (!Descend(h, avih, &hdrl, MMIO_FINDCHUNK, fileSize) || avih.cksize < 40) return false;
     std::uint8_t head[40];
     if (mmioRead(h, reinterpret_cast<char*>(head), 40) != 40) return false;
     movie.microsecondsPerFrame = Le32(head) ? Le32(head) : 66667;
@@ -113,7 +141,7 @@ bool ReadAviMovie(const std::string& hostPath, AviMovie& movie, bool* missing) {
     bool haveVideo = false;
     MMCKINFO strl{};
     strl.fccType = mmioFOURCC('s', 't', 'r', 'l');
-    while (!haveVideo && mmioDescend(h, &strl, &hdrl, MMIO_FINDLIST) == 0) {
+    while (!haveVideo && Descend(h, strl, &hdrl, MMIO_FINDLIST, fileSize)) {
         if (!ReadVideoFormat(h, strl, movie, haveVideo)) return false;
         mmioAscend(h, &strl, 0);
     }
@@ -121,8 +149,11 @@ bool ReadAviMovie(const std::string& hostPath, AviMovie& movie, bool* missing) {
     mmioAscend(h, &hdrl, 0);
     MMCKINFO movi{};
     movi.fccType = mmioFOURCC('m', 'o', 'v', 'i');
-    if (mmioDescend(h, &movi, &riff, MMIO_FINDLIST) != 0) return false;
-    ReadFrames(h, movi, movie);
+    if (!Descend(h, movi, &riff, MMIO_FINDLIST, fileSize)) return false;
+    if (!ReadFrames(h, movi, movie, 0)) {
+        movie.frames.clear();
+        return false;
+    }
     return !movie.frames.empty();
 }
 

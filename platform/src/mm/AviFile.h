@@ -29,5 +29,7 @@ struct AviMovie {
 
 // False for a file that is missing, damaged, or not uncompressed 8-bit video.
 bool ReadAviMovie(const std::string& hostPath, AviMovie& movie, bool* missing);
+// The same over the file's bytes, already in `movie.bytes`.
+bool ParseAviMovie(AviMovie& movie);
 
 }  // namespace platform

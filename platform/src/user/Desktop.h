@@ -53,6 +53,7 @@ struct Desktop {
     bool appActive = false;
 
     std::deque<MSG> posted;
+    std::uint64_t postedReorders = 0;  // removals and inserts in front: a scan of the new end is stale
     bool quitPending = false;
     int quitCode = 0;
     std::vector<Timer> timers;

@@ -151,6 +151,7 @@ bool KeyByName(std::string_view name, int& vk, unsigned& mods) {
         for (std::size_t i = 1; i < lower.size(); ++i) {
             if (!std::isdigit(static_cast<unsigned char>(lower[i]))) return false;
             n = n * 10 + (lower[i] - '0');
+            if (n > 12) return false;  // and no overflow from a long number
         }
         if (n >= 1 && n <= 12) return vk = VK_F1 + n - 1, true;
     }

@@ -55,11 +55,18 @@ bool Peek(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove) {
     Pump();
     const Filter f{hwnd, min, max};
     const bool take = (remove & PM_REMOVE) != 0;
+    // After an input is turned into messages only the new ones need a look: a filter that none
+    // of a long run of input matches must not rescan the queue for every one of them.
+    std::size_t from = 0;
     for (;;) {
-        for (auto it = d.posted.begin(); it != d.posted.end(); ++it) {
-            if (f.Window(it->hwnd) && f.Message(it->message)) {
-                *msg = *it;
-                if (take) d.posted.erase(it);
+        for (std::size_t i = from; i < d.posted.size(); ++i) {
+            const MSG& m = d.posted[i];
+            if (f.Window(m.hwnd) && f.Message(m.message)) {
+                *msg = m;
+                if (take) {
+                    d.posted.erase(d.posted.begin() + static_cast<std::ptrdiff_t>(i));
+                    ++d.postedReorders;
+                }
                 return true;
             }
         }
@@ -69,7 +76,10 @@ bool Peek(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove) {
             return true;
         }
         if (!d.processingRaw && !d.raw.empty()) {
+            const std::uint64_t reorders = d.postedReorders;
+            from = d.posted.size();
             ProcessOneInput();
+            if (d.postedReorders != reorders || d.posted.size() < from) from = 0;
             continue;
         }
         if (FindPaint(f, msg)) return true;
@@ -81,6 +91,7 @@ bool Peek(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove) {
 
 void RemoveMessagesFor(HWND hwnd) {
     auto& q = TheDesktop().posted;
+    ++TheDesktop().postedReorders;
     q.erase(std::remove_if(q.begin(), q.end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }), q.end());
 }
 
@@ -144,6 +155,7 @@ PLATFORM_API BOOL TranslateMessage(const MSG* msg) {
     c.wParam = static_cast<WPARAM>(ch);
     // The character is the next message read.
     d.posted.push_front(c);
+    ++d.postedReorders;
     return TRUE;
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "client/app/ClientApplication.h"
-#include "client/app/ClientDebugLog.h"
 #include "client/app/ClientProgramInfo.h"
+#include "engine/app/DebugLog.h"
 #include "engine/app/EngineGlobals.h"
 #include "engine/core/DebugTrace.h"
 #include "engine/resource/ResourceOptions.h"
@@ -33,7 +33,7 @@ ClientApplication* MakeClient() {
 void Drop(ClientApplication* app) {
     delete app;
     g_application = nullptr;
-    ResetClientDebugLog();
+    ResetDebugLog();
 }
 
 // The one test that writes the settings file beside the program (tests may run in parallel).

@@ -12,7 +12,6 @@
 
 namespace {
 
-using e2e::Fields;
 using e2e::Rgb;
 using e2e::Shot;
 
@@ -49,30 +48,15 @@ int InkBetween(const Shot& shot, int left, int top, int right, int bottom) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <scratch folder of the case>\n", argv[0]);
-        return 2;
-    }
-    const std::string scratch = argv[1];
-    std::ifstream log(scratch + "/platform.log");
-    std::map<std::string, Shot> shots;
+    const std::string scratch = e2e::ScratchArgument(argc, argv);
+    if (scratch.empty()) return 2;
     int caretX = -1, caretY = -1;
-    for (std::string line; std::getline(log, line);) {
-        const std::vector<std::string> f = Fields(line);
-        if (f.size() >= 4 && f[1] == "screenshot") {
-            Shot shot;
-            if (!ParsePoint(f[3], &shot.originX, &shot.originY)) continue;
-            if (!e2e::LoadShot(scratch + "/run/" + f[2], &shot)) {
-                Fail("cannot read " + f[2]);
-                continue;
-            }
-            shots[f[2]] = shot;
-        } else if (f.size() >= 4 && f[1] == "entry" && f[2] == "Alice") {
-            ParsePoint(f[3], &caretX, &caretY);
-        }
-    }
-    for (const char* name : {"objects_idle.png", "objects_pressed.png", "objects_typed.png"})
-        if (!shots.count(name)) Fail(std::string("no screenshot ") + name);
+    std::map<std::string, Shot> shots = e2e::ReadShots(
+        scratch, {"objects_idle.png", "objects_pressed.png", "objects_typed.png"},
+        [&](const std::vector<std::string>& f) {
+            if (f.size() >= 4 && f[1] == "entry" && f[2] == "Alice") ParsePoint(f[3], &caretX, &caretY);
+        },
+        Fail);
     if (g_failures) return 1;
 
     const Shot& idle = shots["objects_idle.png"];

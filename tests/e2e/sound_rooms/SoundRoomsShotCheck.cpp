@@ -14,7 +14,6 @@
 
 namespace {
 
-using e2e::Fields;
 using e2e::Rgb;
 using e2e::Shot;
 
@@ -57,28 +56,11 @@ bool Ink(const Shot& shot, int x, int y) { return shot.At(x, y) != shot.At(kBack
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <scratch folder of the case>\n", argv[0]);
-        return 2;
-    }
-    const std::string scratch = argv[1];
-    std::ifstream log(scratch + "/platform.log");
-    std::map<std::string, Shot> shots;
-    for (std::string line; std::getline(log, line);) {
-        const std::vector<std::string> f = Fields(line);
-        if (f.size() >= 4 && f[1] == "screenshot") {
-            Shot shot;
-            shot.time = std::atol(f[0].c_str());
-            if (std::sscanf(f[3].c_str(), "%d,%d", &shot.originX, &shot.originY) != 2) continue;
-            if (!e2e::LoadShot(scratch + "/run/" + f[2], &shot)) {
-                Fail("cannot read " + f[2]);
-                continue;
-            }
-            shots[f[2]] = shot;
-        }
-    }
-    for (const char* name : {"intro_early.png", "intro_late.png", "table.png", "credits_early.png", "credits_late.png"})
-        if (!shots.count(name)) Fail(std::string("no screenshot ") + name);
+    const std::string scratch = e2e::ScratchArgument(argc, argv);
+    if (scratch.empty()) return 2;
+    std::map<std::string, Shot> shots = e2e::ReadShots(
+        scratch, {"intro_early.png", "intro_late.png", "table.png", "credits_early.png", "credits_late.png"},
+        [](const std::vector<std::string>&) {}, Fail);
     if (g_failures) return 1;
 
     const Shot& early = shots["intro_early.png"];

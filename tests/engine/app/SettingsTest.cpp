@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <vector>
 
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "engine/core/DebugTrace.h"
 #include "engine/settings/IniSettingsStore.h"
 
 namespace {
@@ -30,11 +35,17 @@ TEST(SettingsStore, IntegersAreDecimalTextWithLeadingDigits) {
     struct Case {
         const char* text;
         std::int32_t value;
-    } cases[] = {{"42", 42}, {"12ab", 12}, {"abc", 0}, {"", 0}, {"-7", -7}, {" 9", 9}};
+    } cases[] = {{"42", 42}, {"12ab", 12}, {"abc", 0}, {"", 0}, {"-7", -7}, {" 9", 9},
+                 // Beyond the 32-bit range: the nearest end, never a wrapped value.
+                 {"2147483647", 2147483647}, {"2147483648", 2147483647}, {"4294967305", 2147483647},
+                 {"9999999999999999999999999999999", 2147483647}, {"-2147483648", INT32_MIN},
+                 {"-2147483649", INT32_MIN}, {"-99999999999999999999999", INT32_MIN}};
     for (const Case& c : cases) {
         store.values["Key"] = c.text;
         EXPECT_EQ(store.GetInt("Key", 5), c.value) << '"' << c.text << '"';
     }
+    store.values["Room"] = std::string(1 << 20, '9');  // a 1 MB value
+    EXPECT_EQ(store.GetInt("Room", 9002), 2147483647);
     EXPECT_EQ(store.GetInt("Missing", 9008), 9008);
     EXPECT_EQ(store.GetInt("Missing", -3), -3);
     store.PutInt("Written", -120);
@@ -74,6 +85,34 @@ TEST(IniSettingsStore, RoundTripsThroughTheFile) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find("[Settings]"), std::string::npos);
     EXPECT_NE(text.str().find("CD Drive=101"), std::string::npos);
+    std::remove(name.c_str());
+}
+
+std::vector<std::string> g_traces;
+void KeepTrace(const char* text) { g_traces.emplace_back(text); }
+
+TEST(IniSettingsStore, AReadOnlyFileKeepsItsBytesAndIsReportedOnce) {
+    const std::string name = "readonly_" + std::to_string(::getpid()) + ".ini";
+    const std::string path = ".\\" + name;
+    const std::string bytes = "[Settings]\r\nRoom=9026\r\nCardSpeed=5\r\n";
+    std::ofstream(name, std::ios::binary) << bytes;
+    ::chmod(name.c_str(), 0444);
+    g_traces.clear();
+    SetDebugTraceSink(KeepTrace);
+    {
+        IniSettingsStore store(path.c_str(), "Settings");
+        store.PutInt("CardSpeed", 2);
+        store.PutString("Sex", "1");
+        EXPECT_EQ(store.GetInt("Room", 9002), 9026);  // what is stored still reads
+    }
+    SetDebugTraceSink(nullptr);
+    ASSERT_EQ(g_traces.size(), 1u);
+    EXPECT_NE(g_traces[0].find(name), std::string::npos) << g_traces[0];
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), bytes);
+    ::chmod(name.c_str(), 0644);
     std::remove(name.c_str());
 }
 

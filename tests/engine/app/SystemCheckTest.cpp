@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <set>
 #include <string>
@@ -59,6 +64,12 @@ struct FakeMachine : SystemProbe {
     int ShowBox(const char* text, const char* caption, UINT type) override {
         boxes.push_back({text, caption, type});
         return answer;
+    }
+    const char* packProblem = nullptr;
+    std::vector<std::string> packsRead;
+    const char* PackProblem(const char* path) override {
+        packsRead.push_back(path);
+        return packProblem;
     }
 };
 
@@ -219,6 +230,73 @@ TEST_F(StartupChecks, TextsAndFilesComeFromTheProgramDescription) {
     EXPECT_EQ(machine_.opened.back(), "z:\\OTHER.PKF");
     ASSERT_EQ(machine_.boxes.size(), 1u);
     EXPECT_EQ(machine_.boxes[0].text, "Cannot locate the Other Game CD. Please insert the CD into the CD-Rom drive.");
+}
+
+TEST_F(StartupChecks, APackThatIsNoPackShowsAFileErrorAndStops) {
+    machine_.packProblem = "its directory lies outside the file";
+    machine_.width = 600;  // replaced, as by the missing CD
+    EXPECT_EQ(CheckSystem(machine_), 0);
+    EXPECT_EQ(machine_.packsRead, std::vector<std::string>{"zarn.prf"});
+    ASSERT_EQ(machine_.boxes.size(), 1u);
+    EXPECT_EQ(machine_.boxes[0].caption, "File Error");
+    EXPECT_NE(machine_.boxes[0].text.find("\\zarn.prf cannot be read: its directory lies outside the file."), std::string::npos)
+        << machine_.boxes[0].text;
+    EXPECT_EQ(machine_.boxes[0].type, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+
+    // On the CD the pack is named by its drive; a missing CD reads no pack at all.
+    machine_.files = {"poker.hlp", "f:\\zarn.prf"};
+    machine_.boxes.clear();
+    machine_.packsRead.clear();
+    EXPECT_EQ(CheckSystem(machine_), 0);
+    EXPECT_EQ(machine_.packsRead, std::vector<std::string>{"f:\\zarn.prf"});
+    ASSERT_EQ(machine_.boxes.size(), 1u);
+    EXPECT_EQ(machine_.boxes[0].text, "The resource file f:\\zarn.prf cannot be read: its directory lies outside the file.");
+    machine_.files = {"poker.hlp"};
+    machine_.packsRead.clear();
+    EXPECT_EQ(CheckSystem(machine_), 0);
+    EXPECT_TRUE(machine_.packsRead.empty());
+}
+
+// The real probe on real files: a pack (an empty directory is enough), a text, a short file,
+// and a good pack in a folder that cannot be listed (checked as an unprivileged user, whom the
+// folder's permissions bind).
+TEST(PackProblem, ReadsThePackAndListsItsFolder) {
+    char made[] = "/tmp/packproblem_XXXXXX";
+    ASSERT_NE(::mkdtemp(made), nullptr);
+    const std::string folder = made;
+    const std::string pack = std::string("\x01\x00", 2) + std::string(14, '\0') + std::string("\x04\0\0\0\x18\0\0\0", 8) +
+                             std::string(4, '\0');
+    const auto put = [&](const std::string& name, const std::string& bytes) {
+        std::FILE* f = std::fopen((folder + "/" + name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    put("good.prf", pack);
+    put("text.prf", "This is a text file that somebody saved under the name of the pack.");
+    put("short.prf", "PACK");
+    SystemProbe probe;
+    const auto problem = [&](const char* name) {
+        const char* p = probe.PackProblem((folder + "/" + name).c_str());
+        return std::string(p ? p : "");
+    };
+    EXPECT_EQ(problem("good.prf"), "");
+    EXPECT_EQ(problem("text.prf"), "its directory lies outside the file");
+    EXPECT_EQ(problem("short.prf"), "it is too short for a pack header");
+
+    ::chmod(folder.c_str(), 0311);  // others may open files by name but not list
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const char* p = probe.PackProblem((folder + "/good.prf").c_str());
+        ::_exit(p && std::string(p) == "its folder cannot be listed" ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::chmod(folder.c_str(), 0755);
+    for (const char* name : {"good.prf", "text.prf", "short.prf"}) std::remove((folder + "/" + name).c_str());
+    ::rmdir(folder.c_str());
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ TEST(ScriptFile, StepsFallDueDuringASleepAndQuitEndsTheProcessAtOnce) {
                              "at 1000 screenshot early   # after a blank, a comment too\n"
                              "at 1500 jump 3 4\n"
                              "answer maybe\n"
+                             // Numbers out of range are errors of their lines, and the run goes on.
+                             "at 99999999999999999999 close\n"
+                             "at 4294967396 screenshot wrapped\n"
+                             "key F99999999999\n"
+                             "quit 99999999999\n"
+                             "at 1200 click 2147483647 -2147483648\n"  // clamped, not an error
                              "at 2000 quit 3\n"
                              "at 3000 screenshot late\n";
     const ChildResult r = RunChild("sleeper",
@@ -59,6 +65,12 @@ TEST(ScriptFile, StepsFallDueDuringASleepAndQuitEndsTheProcessAtOnce) {
     EXPECT_EQ(find("late.png"), "");
     EXPECT_NE(find("line 3: unknown step \"jump\""), "");
     EXPECT_NE(find("line 4: \"answer\" needs yes, no, ok, cancel or retry"), "");
+    EXPECT_NE(find("line 5: \"at\" needs a time in milliseconds (0-2147483647)"), "");
+    EXPECT_NE(find("line 6: \"at\" needs a time in milliseconds (0-2147483647)"), "");
+    EXPECT_NE(find("line 7: \"key\" needs one key"), "");
+    EXPECT_NE(find("line 8: \"quit\" takes at most an exit code (0-255)"), "");
+    EXPECT_EQ(find("line 9"), "");
+    EXPECT_EQ(find("wrapped.png"), "");
     EXPECT_EQ(::access((CaptureFolder() + "/early.png").c_str(), R_OK), 0);
 }
 

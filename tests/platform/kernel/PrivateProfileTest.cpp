@@ -1,8 +1,12 @@
 // INI files through the private-profile calls.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,68 @@ TEST_F(ProfileFiles, AWrittenValueCannotSplitIntoNewLines) {
     ASSERT_TRUE(WritePrivateProfileStringA("Settings", "Name", "Bob\r\n[Evil]\r\nRoom=1", ini_.c_str()));
     EXPECT_EQ(Get("Settings", "Name", ""), "Bob  [Evil]  Room=1");
     EXPECT_EQ(Get("Evil", "Room", "none"), "none");
+}
+
+// Runs `write` in a child process that the file's permissions bind (root reads everything, so a
+// root test drops to nobody) and returns what it returned.
+bool WriteAsUnprivileged(const std::function<bool()>& write) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        ::_exit(write() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not drop to an unprivileged user";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST_F(ProfileFiles, AFileThatCannotBeReadOrIsReadOnlyKeepsItsBytes) {
+    const std::string path = scratch_.Path() + "/POKER.INI";
+    ::chmod(scratch_.Path().c_str(), 0777);
+
+    // Unreadable: a write would know only the keys it adds, so it fails and leaves the file.
+    ::chmod(path.c_str(), 0200);
+    EXPECT_FALSE(WriteAsUnprivileged([&] {
+        return WritePrivateProfileStringA("Settings", "Room", "9008", ini_.c_str()) != FALSE;
+    }));
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(Text(), kSample);
+
+    // Read-only (no write permission for anyone): the write fails even for root.
+    ::chmod(path.c_str(), 0444);
+    EXPECT_FALSE(WritePrivateProfileStringA("Settings", "Room", "9008", ini_.c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(WritePrivateProfileStringA("Settings", "Gamma", nullptr, ini_.c_str()));
+    EXPECT_EQ(Get("Settings", "CD Drive", ""), "101");  // still read
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(Text(), kSample);
+
+    // A folder in the file's place cannot be read either.
+    scratch_.Put("DIR.INI/inside", "x");
+    EXPECT_FALSE(WritePrivateProfileStringA("Settings", "Room", "1", Win(scratch_.Path() + "/DIR.INI").c_str()));
+    EXPECT_EQ(scratch_.Read("DIR.INI/inside"), "x");
+}
+
+TEST_F(ProfileFiles, CrLfAndCrLfAllEndALineAndEachLineKeepsItsEnding) {
+    scratch_.Put("MIXED.INI", "[Settings]\rRoom=9002\rSkipMovie=Yes\r\nGamma=1.1\n[Other]\rKeep=1");
+    const std::string mixed = Win(scratch_.Path() + "/MIXED.INI");
+    char buf[16];
+    const struct {
+        const char* section;
+        const char* key;
+        const char* want;
+    } keys[] = {{"Settings", "Room", "9002"}, {"Settings", "SkipMovie", "Yes"}, {"Settings", "Gamma", "1.1"}, {"Other", "Keep", "1"}};
+    for (const auto& k : keys) {
+        GetPrivateProfileStringA(k.section, k.key, "missing", buf, sizeof buf, mixed.c_str());
+        EXPECT_STREQ(buf, k.want) << k.key;
+    }
+    // Rewriting the line before a lone CR keeps the key after it; only the changed line differs.
+    ASSERT_TRUE(WritePrivateProfileStringA("Settings", "Room", "9008", mixed.c_str()));
+    EXPECT_EQ(scratch_.Read("MIXED.INI"), "[Settings]\rRoom=9008\rSkipMovie=Yes\r\nGamma=1.1\n[Other]\rKeep=1");
+    // A key added after a last line without an ending: both end with the file's first ending.
+    ASSERT_TRUE(WritePrivateProfileStringA("Other", "Sex", "1", mixed.c_str()));
+    EXPECT_EQ(scratch_.Read("MIXED.INI"), "[Settings]\rRoom=9008\rSkipMovie=Yes\r\nGamma=1.1\n[Other]\rKeep=1\rSex=1\r");
 }
 
 }  // namespace

@@ -34,20 +34,15 @@ Bytes List(const char* type, const Bytes& body) {
     return Chunk("LIST", inner);
 }
 
-// An uncompressed 8-bit movie of `frames` frames, 15 a second; frame k is filled with colour k.
-Bytes Movie(int width, int height, int frames) {
-    Bytes avih;
-    Put32(avih, 66666);
-    for (int i = 0; i < 3; ++i) Put32(avih, 0);
-    Put32(avih, static_cast<std::uint32_t>(frames));
-    Put32(avih, 0);
-    Put32(avih, 1);
-    Put32(avih, 0);
-    Put32(avih, static_cast<std::uint32_t>(width));
-    Put32(avih, static_cast<std::uint32_t>(height));
-    for (int i = 0; i < 4; ++i) Put32(avih, 0);
-    Bytes strh = {'v', 'i', 'd', 's', 'D', 'I', 'B', ' '};
-    strh.resize(56, 0);
+// The pieces of an uncompressed 8-bit movie, 15 frames a second, that the hostile cases bend.
+struct MovieParts {
+    int width = 64;
+    int height = 48;
+    Bytes strf;  // the whole "strf" chunk
+    Bytes movi;  // the body of the "movi" list
+};
+
+Bytes FormatChunk(int width, int height) {
     Bytes strf;
     Put32(strf, 40);
     Put32(strf, static_cast<std::uint32_t>(width));
@@ -56,27 +51,59 @@ Bytes Movie(int width, int height, int frames) {
     Put16(strf, 8);
     for (int i = 0; i < 6; ++i) Put32(strf, 0);
     for (int i = 0; i < 256; ++i) Put32(strf, static_cast<std::uint32_t>(i * 0x010101));
+    return Chunk("strf", strf);
+}
+
+// `frames` frame chunks; frame k is filled with colour k + 1.
+Bytes FrameChunks(int width, int height, int frames) {
     const int stride = (width + 3) & ~3;
     Bytes movi;
     for (int k = 0; k < frames; ++k) {
-        Bytes frame(static_cast<std::size_t>(stride * height), static_cast<std::uint8_t>(k + 1));
-        Bytes c = Chunk("00db", frame);
+        Bytes c = Chunk("00db", Bytes(static_cast<std::size_t>(stride * height), static_cast<std::uint8_t>(k + 1)));
         movi.insert(movi.end(), c.begin(), c.end());
     }
+    return movi;
+}
+
+Bytes AssembleMovie(const MovieParts& parts) {
+    Bytes avih;
+    Put32(avih, 66666);
+    for (int i = 0; i < 3; ++i) Put32(avih, 0);
+    Put32(avih, 0);
+    Put32(avih, 0);
+    Put32(avih, 1);
+    Put32(avih, 0);
+    Put32(avih, static_cast<std::uint32_t>(parts.width));
+    Put32(avih, static_cast<std::uint32_t>(parts.height));
+    for (int i = 0; i < 4; ++i) Put32(avih, 0);
+    Bytes strh = {'v', 'i', 'd', 's', 'D', 'I', 'B', ' '};
+    strh.resize(56, 0);
     Bytes strl = List("strl", [&] {
         Bytes b = Chunk("strh", strh);
-        Bytes f = Chunk("strf", strf);
-        b.insert(b.end(), f.begin(), f.end());
+        b.insert(b.end(), parts.strf.begin(), parts.strf.end());
         return b;
     }());
     Bytes hdrl = Chunk("avih", avih);
     hdrl.insert(hdrl.end(), strl.begin(), strl.end());
     Bytes body = {'A', 'V', 'I', ' '};
     Bytes h = List("hdrl", hdrl);
-    Bytes m = List("movi", movi);
+    Bytes m = List("movi", parts.movi);
     body.insert(body.end(), h.begin(), h.end());
     body.insert(body.end(), m.begin(), m.end());
     return Chunk("RIFF", body);
+}
+
+Bytes Movie(int width, int height, int frames) {
+    return AssembleMovie(MovieParts{width, height, FormatChunk(width, height), FrameChunks(width, height, frames)});
+}
+
+std::string WriteTemp(const std::string& name, const Bytes& bytes) {
+    const std::string path = ::testing::TempDir() + name + "-" + std::to_string(getpid()) + ".avi";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return path;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
 }
 
 DWORD_PTR Status(MCIDEVICEID device, DWORD item) {
@@ -89,12 +116,7 @@ DWORD_PTR Status(MCIDEVICEID device, DWORD item) {
 LRESULT Plain(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
 TEST(Mci, PlaysAMovieIntoAChildWindowAndNotifiesAtTheEnd) {
-    const std::string path = ::testing::TempDir() + "movie-" + std::to_string(getpid()) + ".avi";
-    const Bytes movie = Movie(64, 48, 15);  // one second
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(movie.data(), 1, movie.size(), f);
-    std::fclose(f);
+    const std::string path = WriteTemp("movie", Movie(64, 48, 15));  // one second
 
     WNDCLASS wc{};
     wc.lpfnWndProc = Plain;
@@ -160,6 +182,69 @@ TEST(Mci, MissingFilesAndOtherDevicesFail) {
     open.lpstrDeviceType = "cdaudio";
     EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE, reinterpret_cast<DWORD_PTR>(&open)),
               static_cast<MCIERROR>(MCIERR_INVALID_DEVICE_NAME));
+}
+
+// Crafted movies are refused at open, before anything is allocated from their sizes, as damaged
+// files (the movie room then passes on as without a movie); sound ones still open.
+TEST(Mci, DamagedAndHostileMoviesAreRefusedAtOnce) {
+    // `levels` "rec " lists one inside the other around `inside` (of even size).
+    const auto nested = [](int levels, const Bytes& inside) {
+        Bytes body;
+        for (int i = 0; i < levels; ++i) {
+            const Bytes head = {'L', 'I', 'S', 'T'};
+            body.insert(body.end(), head.begin(), head.end());
+            Put32(body, static_cast<std::uint32_t>(4 + 12 * (levels - 1 - i) + inside.size()));
+            const Bytes type = {'r', 'e', 'c', ' '};
+            body.insert(body.end(), type.begin(), type.end());
+        }
+        body.insert(body.end(), inside.begin(), inside.end());
+        return body;
+    };
+    const Bytes frames = FrameChunks(64, 48, 3);
+    Bytes hugeFormat = FormatChunk(64, 48);
+    hugeFormat[4] = hugeFormat[5] = hugeFormat[6] = 0xF0;  // "strf" says 4 GB
+    hugeFormat[7] = 0xFF;
+    Bytes tooLongFrame = Chunk("00db", Bytes(64 * 48, 1));
+    tooLongFrame[6] = 0x10;  // a frame running past the end of "movi" and the file
+    Bytes longList = nested(1, frames);
+    longList[5] = 0x7F;  // a "rec " list longer than "movi"
+    struct Case {
+        const char* name;
+        MovieParts parts;
+        MCIERROR want;
+    } cases[] = {
+        {"frames in a rec list", {64, 48, FormatChunk(64, 48), nested(1, frames)}, 0},
+        {"nested as deep as allowed", {64, 48, FormatChunk(64, 48), nested(16, frames)}, 0},
+        {"nested too deep", {64, 48, FormatChunk(64, 48), nested(17, frames)}, MCIERR_INVALID_FILE},
+        // Deep enough to overflow the stack of a reader that recurses without bound.
+        {"nested 200000 deep", {64, 48, FormatChunk(64, 48), nested(200000, frames)}, MCIERR_INVALID_FILE},
+        {"4 GB format", {64, 48, hugeFormat, frames}, MCIERR_INVALID_FILE},
+        {"frame past the end", {64, 48, FormatChunk(64, 48), tooLongFrame}, MCIERR_INVALID_FILE},
+        {"list past its parent", {64, 48, FormatChunk(64, 48), longList}, MCIERR_INVALID_FILE},
+    };
+    for (const Case& c : cases) {
+        const std::string path = WriteTemp("hostile", AssembleMovie(c.parts));
+        MCI_OPEN_PARMS open{};
+        open.lpstrDeviceType = "avivideo";
+        open.lpstrElementName = path.c_str();
+        EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT, reinterpret_cast<DWORD_PTR>(&open)), c.want)
+            << c.name;
+        if (c.want == 0) {
+            EXPECT_EQ(Status(open.wDeviceID, MCI_STATUS_LENGTH), 3u) << c.name;
+            mciSendCommand(open.wDeviceID, MCI_CLOSE, 0, 0);
+        }
+        std::remove(path.c_str());
+    }
+    // A file whose RIFF size runs past its end is damaged as a whole.
+    Bytes cut = Movie(64, 48, 2);
+    cut.erase(cut.end() - 100, cut.end());
+    const std::string path = WriteTemp("cut", cut);
+    MCI_OPEN_PARMS open{};
+    open.lpstrDeviceType = "avivideo";
+    open.lpstrElementName = path.c_str();
+    EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT, reinterpret_cast<DWORD_PTR>(&open)),
+              static_cast<MCIERROR>(MCIERR_INVALID_FILE));
+    std::remove(path.c_str());
 }
 
 }  // namespace

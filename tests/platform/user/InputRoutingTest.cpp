@@ -210,4 +210,38 @@ TEST(InputRouting, ScriptCommandsCloseAndEjectReachTheMainWindow) {
     ::unsetenv("PLATFORM_ROOT_E");
 }
 
+TEST(InputRouting, ScriptCoordinatesFarOffTheScreenKeepThePointerOnIt) {
+    Desk d;
+    const int right = GetSystemMetrics(SM_CXSCREEN) - 1, bottom = GetSystemMetrics(SM_CYSCREEN) - 1;
+    const struct {
+        const char* step;
+        POINT want;
+    } cases[] = {{"move 2147483647 2147483647", {right, bottom}},
+                 {"move -2147483648 99999999999999999999999", {0, bottom}},
+                 {"click 99999999999 -5", {right, 95}}};
+    for (const auto& c : cases) {
+        Input(c.step);
+        POINT p{};
+        GetCursorPos(&p);
+        EXPECT_EQ(p.x, c.want.x) << c.step;
+        EXPECT_EQ(p.y, c.want.y) << c.step;
+    }
+}
+
+// A filtered look at the queue (the sound mixer's, each pass) turns waiting input into messages;
+// it must not rescan the queue for each of them, or a long "type" takes hours.
+TEST(InputRouting, ALongTypeStepPassesAFilteredPeekInOneSweep) {
+    Desk d;
+    const std::string text(200000, 'q');
+    ASSERT_TRUE(PlatformInjectInput(("type " + text).c_str()));
+    MSG m;
+    EXPECT_FALSE(PeekMessageA(&m, nullptr, 0xA000, 0xA000, PM_REMOVE));
+    std::string typed;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        if (m.message == WM_CHAR) typed += static_cast<char>(m.wParam);
+    }
+    EXPECT_EQ(typed, text);
+}
+
 }  // namespace

@@ -91,4 +91,46 @@ TEST(Pokerific, TheDialogShowsTheValuesOfTheChosenCards) {
     });
 }
 
+TEST(Pokerific, ValueTextsByCategory) {
+    screenstest::ScreensFixture f;
+    RegisterPokerificDialog();
+    RunDialog([](HWND w) {
+        const struct {
+            std::uint8_t category, rank, k1, k2, k3, k4;
+            const char* value;
+            const char* kickers;
+        } cases[] = {
+            {0x10, 13, 11, 9, 5, 2, "NoPair (K)", "J,9,5,2"},
+            {0x20, 10, 14, 3, 2, 0, "OnePair (T)", "A,3,2"},
+            {0x30, 12, 9, 8, 7, 1, "Four-Flush (Q)", "9,8,7,a"},
+            {0x40, 11, 4, 14, 0, 0, "Two Pair (J,4)", "A"},
+            {0x50, 7, 13, 2, 0, 0, "Three Of A Kind (7)", "K,2"},
+            {0x60, 5, 0, 0, 0, 0, "Straight (5)", ""},
+            {0x70, 14, 9, 8, 2, 0, "Big Dog", "9,8,2"},
+            {0x70, 13, 9, 8, 2, 0, "Little Dog", "9,8,2"},
+            {0x80, 13, 8, 7, 3, 0, "Big Tiger", "8,7,3"},
+            {0x80, 12, 8, 7, 3, 0, "Little Tiger", "8,7,3"},
+            {0x90, 14, 12, 8, 4, 3, "Flush (A)", "Q,8,4,3"},
+            {0xA0, 6, 12, 0, 0, 0, "Full House (6,Q)", ""},
+            {0xB0, 9, 2, 0, 0, 0, "Four Of A Kind (9)", "2"},
+            {0xC0, 14, 0, 0, 0, 0, "Straight Flush (A)", ""},
+            {0xD0, 14, 9, 7, 2, 0, "Big Dog Flush", "9,7,2"},
+            {0xD0, 10, 9, 7, 2, 0, "Little Dog Flush", "9,7,2"},
+            {0xE0, 13, 8, 6, 3, 0, "Big Tiger Flush", "8,6,3"},
+            {0xE0, 11, 8, 6, 3, 0, "Little Tiger Flush", "8,6,3"},
+            {0xF0, 14, 0, 0, 0, 0, "Five Of A Kind (A)", ""},
+        };
+        for (const auto& c : cases) {
+            HandValue v;
+            v.Set(HandCategory(c.category), CardRank(c.rank), CardRank(c.k1), CardRank(c.k2), CardRank(c.k3), CardRank(c.k4));
+            ShowHandValue(w, 6002, 6004, v);
+            EXPECT_EQ(c.value, Text(w, 6002));
+            EXPECT_EQ(c.kickers, Text(w, 6004));
+        }
+        // Another category leaves both fields as they were.
+        ShowHandValue(w, 6002, 6004, HandValue::FromPacked(0x050000));
+        EXPECT_EQ("Five Of A Kind (A)", Text(w, 6002));
+    });
+}
+
 }  // namespace

@@ -64,5 +64,7 @@ bool WriteHelpFile(const std::string& path);
 
 // Seed inputs of the parser fuzzers, one folder per fuzzer.
 bool WriteFuzzSeeds(const std::string& folder);
+// The seeds of the platform readers, placement records and pack files (ReaderSeeds.cpp).
+bool WriteReaderFuzzSeeds(const std::string& folder);
 
 }  // namespace packmaker

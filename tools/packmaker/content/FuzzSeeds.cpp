@@ -84,6 +84,7 @@ bool WriteFuzzSeeds(const std::string& folder) {
     }
     ok &= WriteSoundFuzzSeeds(folder);
     ok &= WriteFontFuzzSeeds(folder);
+    ok &= WriteReaderFuzzSeeds(folder);
     return ok;
 }
 

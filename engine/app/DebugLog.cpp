@@ -1,4 +1,4 @@
-#include "client/app/ClientDebugLog.h"
+#include "engine/app/DebugLog.h"
 
 #include <cstring>
 
@@ -33,9 +33,9 @@ void WriteTrace(const char* text) {
 
 }  // namespace
 
-void InstallClientDebugLog() { SetDebugTraceSink(WriteTrace); }
+void InstallDebugLog() { SetDebugTraceSink(WriteTrace); }
 
-void ResetClientDebugLog() {
+void ResetDebugLog() {
     if (g_file != INVALID_HANDLE_VALUE) CloseHandle(g_file);
     g_file = INVALID_HANDLE_VALUE;
     g_setting = Setting::kUnread;
