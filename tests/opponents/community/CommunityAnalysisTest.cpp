@@ -7,30 +7,15 @@
 
 #include "opponents/analysis/HoldemStartClass.h"
 #include "poker/cards/CardMask.h"
+#include "tests/opponents/community/DealtCards.h"
 #include "tests/poker/cards/HandText.h"
 
 namespace {
 
 using handtext::SetOf;
 
-std::vector<Card> Deck() {
-    std::vector<Card> d;
-    CardMask m;
-    m.Fill();
-    Card c;
-    while (m.TakeNext(c)) d.push_back(c);
-    return d;
-}
-
-// Deals count cards from a shuffled deck; the first hole, then board.
-void Deal(std::mt19937& rng, int holeCount, int boardCount, CardSet& hole, CardSet& board) {
-    std::vector<Card> d = Deck();
-    std::shuffle(d.begin(), d.end(), rng);
-    hole.Clear();
-    board.Clear();
-    for (int i = 0; i < holeCount; ++i) hole.Add(d[i]);
-    for (int i = 0; i < boardCount; ++i) board.Add(d[holeCount + i]);
-}
+using dealt::Deal;
+using dealt::Deck;
 
 std::vector<Card> Unseen(const CardSet& hole, const CardSet& board) {
     std::vector<Card> out;

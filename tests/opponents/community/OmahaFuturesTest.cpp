@@ -7,29 +7,15 @@
 #include <vector>
 
 #include "poker/cards/CardMask.h"
+#include "tests/opponents/community/DealtCards.h"
 #include "tests/poker/cards/HandText.h"
 
 namespace {
 
 using handtext::SetOf;
 
-std::vector<Card> Deck() {
-    std::vector<Card> d;
-    CardMask m;
-    m.Fill();
-    Card c;
-    while (m.TakeNext(c)) d.push_back(c);
-    return d;
-}
-
-void Deal(std::mt19937& rng, int boardCount, CardSet& hole, CardSet& board) {
-    std::vector<Card> d = Deck();
-    std::shuffle(d.begin(), d.end(), rng);
-    hole.Clear();
-    board.Clear();
-    for (int i = 0; i < 4; ++i) hole.Add(d[i]);
-    for (int i = 0; i < boardCount; ++i) board.Add(d[4 + i]);
-}
+using dealt::Deal;
+using dealt::Deck;
 
 int Sum(const std::int32_t* c, int from, int to) {
     int s = 0;
@@ -106,7 +92,7 @@ TEST(AnalyseOmahaStart, StraightFlopsEqualBruteForce) {
     CardSet hole;
     CardSet board;
     for (int round = 0; round < 6; ++round) {
-        Deal(rng, 0, hole, board);
+        Deal(rng, 4, 0, hole, board);
         std::int16_t f[kOmahaStartFacts];
         AnalyseOmahaStart(hole, f);
         EXPECT_EQ(f[kStartStraightFlops], BruteStraightFlops(hole)) << round;
@@ -132,7 +118,7 @@ TEST(CountOmahaFutures, GroupsSumToTheCompletions) {
     const int completions[6] = {0, 0, 0, 990, 44, 1};
     for (int round = 0; round < 60; ++round) {
         const int boardCount = 3 + round % 3;
-        Deal(rng, boardCount, hole, board);
+        Deal(rng, 4, boardCount, hole, board);
         std::int32_t low[kOmahaLowFutures];
         std::int32_t high[kOmahaHighFutures];
         CountOmahaHiLoFutures(hole, board, low, high);
