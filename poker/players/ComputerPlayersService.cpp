@@ -1,5 +1,7 @@
 #include "poker/players/ComputerPlayersService.h"
 
+#include <cstring>
+
 #include "engine/app/Application.h"
 #include "engine/game/GameManager.h"
 #include "engine/game/PokerGameManager.h"
@@ -45,6 +47,12 @@ void StandInTableCharacter::React(std::int32_t, std::int32_t, Script* cue) {
     if (!cue) return;
     const auto* manager = dynamic_cast<const PokerGameManager*>(g_gameManager);
     cue->AdvanceAfter((manager ? manager->GetCardSpeed() : 2) * 20);
+}
+
+void StandInComputerPlayers::UpdateMood(PlayerSeat& seat) { seat.SetMood(0); }
+
+void StandInComputerPlayers::RestoreOpponentRecord(PlayerSeat& seat, const std::uint8_t* bytes) {
+    if (seat.GetOpponentRecord()) std::memcpy(seat.GetOpponentRecord(), bytes, PlayerSeat::kOpponentRecordSize);
 }
 
 TableCharacter* StandInComputerPlayers::MakeTableCharacter(std::int32_t seatNumber, std::int32_t characterId) {

@@ -25,6 +25,19 @@ public:
     virtual void PickPersonality(PlayerSeat& seat) = 0;
     // The observer's opponent model forgets every game family's records of the observed seat.
     virtual void ForgetSeat(PlayerSeat& observer, std::int32_t observedSeat) = 0;
+    // The seat's mood for the hand, from the tournament standing (deal scripts).
+    virtual void UpdateMood(PlayerSeat& seat) = 0;
+    // A computer seat's bet or raise in a home game, by its bet-size class.
+    virtual std::int32_t ChooseBetSize(PlayerSeat& seat, std::int32_t minimum, std::int32_t maximum) = 0;
+    // The observer's opponent model counts what seat s did with n players dealt, in the section
+    // of the current table's played game.
+    virtual void NoteDeal(PlayerSeat& observer, std::int32_t s, std::int32_t n) = 0;
+    virtual void NoteFlop(PlayerSeat& observer, std::int32_t s, std::int32_t n) = 0;
+    virtual void NoteUncontested(PlayerSeat& observer, std::int32_t s, std::int32_t n) = 0;
+    virtual void NoteShowdown(PlayerSeat& observer, std::int32_t s, std::int32_t n, std::int32_t startClass) = 0;
+    virtual void SwapOpponentSeats(PlayerSeat& observer, std::int32_t a, std::int32_t b) = 0;
+    // A saved record copied back over the seat's.
+    virtual void RestoreOpponentRecord(PlayerSeat& seat, const std::uint8_t* bytes) = 0;
 
     // Decisions of the other game families.
     virtual BetAction DecideDrawAction(std::int32_t beforeDraw, std::int32_t playersDealt, std::int32_t playersIn,

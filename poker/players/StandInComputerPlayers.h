@@ -26,6 +26,15 @@ public:
     TableCharacter* MakeTableCharacter(std::int32_t seatNumber, std::int32_t characterId) override;
     void PickPersonality(PlayerSeat&) override {}
     void ForgetSeat(PlayerSeat&, std::int32_t) override {}
+    // Mood 0, the minimum, nothing counted; a restored record copied as it stands.
+    void UpdateMood(PlayerSeat& seat) override;
+    std::int32_t ChooseBetSize(PlayerSeat&, std::int32_t minimum, std::int32_t) override { return minimum; }
+    void NoteDeal(PlayerSeat&, std::int32_t, std::int32_t) override {}
+    void NoteFlop(PlayerSeat&, std::int32_t, std::int32_t) override {}
+    void NoteUncontested(PlayerSeat&, std::int32_t, std::int32_t) override {}
+    void NoteShowdown(PlayerSeat&, std::int32_t, std::int32_t, std::int32_t) override {}
+    void SwapOpponentSeats(PlayerSeat&, std::int32_t, std::int32_t) override {}
+    void RestoreOpponentRecord(PlayerSeat& seat, const std::uint8_t* bytes) override;
 
     BetAction DecideDrawAction(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
     BetAction DecideLowballAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }

@@ -116,6 +116,24 @@ void PlayerSeat::Setup(std::int32_t listsOnly) {
 
 void PlayerSeat::PickPersonality() { ComputerPlayers().PickPersonality(*this); }
 
+void PlayerSeat::UpdateMood() { ComputerPlayers().UpdateMood(*this); }
+
+std::int32_t PlayerSeat::ChooseBetSize(std::int32_t minimum, std::int32_t maximum) {
+    return ComputerPlayers().ChooseBetSize(*this, minimum, maximum);
+}
+
+void PlayerSeat::NoteDeal(std::int32_t s, std::int32_t n) { ComputerPlayers().NoteDeal(*this, s, n); }
+
+void PlayerSeat::NoteFlop(std::int32_t s, std::int32_t n) { ComputerPlayers().NoteFlop(*this, s, n); }
+
+void PlayerSeat::NoteUncontested(std::int32_t s, std::int32_t n) { ComputerPlayers().NoteUncontested(*this, s, n); }
+
+void PlayerSeat::NoteShowdown(std::int32_t s, std::int32_t n, std::int32_t startClass) {
+    ComputerPlayers().NoteShowdown(*this, s, n, startClass);
+}
+
+void PlayerSeat::SwapOpponentSeats(std::int32_t a, std::int32_t b) { ComputerPlayers().SwapOpponentSeats(*this, a, b); }
+
 void PlayerSeat::SetKind(std::int32_t kind) {
     kind_ = kind;
     if (kind != kSeatComputer) return;
@@ -138,7 +156,7 @@ void PlayerSeat::SetKind(std::int32_t kind) {
 }
 
 void PlayerSeat::SetOpponentRecord(const std::uint8_t* bytes) {
-    if (opponentRecord_ && bytes) std::memcpy(opponentRecord_, bytes, kOpponentRecordSize);
+    if (opponentRecord_ && bytes) ComputerPlayers().RestoreOpponentRecord(*this, bytes);
 }
 
 void PlayerSeat::CopyOpponentRecord(std::uint8_t* out) const {

@@ -10,6 +10,7 @@
 #include "engine/core/CountedObject.h"
 #include "poker/cards/CardSet.h"
 #include "poker/cards/HandValue.h"
+#include "poker/table/StrategyGroups.h"
 
 class CardSprite;
 class ObjectList;
@@ -52,8 +53,11 @@ public:
     void CountHandPlayed() { ++handsPlayed_; }
     // A computer seat gets fresh cash from the table's stakes.
     void SetKind(std::int32_t kind);
-    // Through the computer players.
+    // Through the computer players: the personality of the seat's character, the mood of this
+    // hand, and the size of a home-game bet or raise by the bet-size class.
     void PickPersonality();
+    void UpdateMood();
+    std::int32_t ChooseBetSize(std::int32_t minimum, std::int32_t maximum);
 
     // Accessors.
     std::int32_t GetCash() const { return cash_; }
@@ -93,10 +97,22 @@ public:
     ObjectList* GetHandList() const { return hand_; }
     ObjectList* GetExtraList() const { return extra_; }
 
+    // The strategy parameters the personality fills.
+    StrategyGroups& GetStrategy() { return strategy_; }
+    const StrategyGroups& GetStrategy() const { return strategy_; }
+
     // The opponent model, kOpponentRecordSize bytes, zeroed at construction.
     std::uint8_t* GetOpponentRecord() { return opponentRecord_; }
     const std::uint8_t* GetOpponentRecord() const { return opponentRecord_; }
-    // Copies a whole record in (a resumed game) or out (a saved one).
+    // What this seat sees of seat s in a hand of n players dealt, counted by the computer players
+    // in the played game's family (Hold'em passes the shown start class).
+    void NoteDeal(std::int32_t s, std::int32_t n);
+    void NoteFlop(std::int32_t s, std::int32_t n);
+    void NoteUncontested(std::int32_t s, std::int32_t n);
+    void NoteShowdown(std::int32_t s, std::int32_t n, std::int32_t startClass = 0);
+    void SwapOpponentSeats(std::int32_t a, std::int32_t b);
+    // Copies a whole record in (a resumed game; its counters are held to what counting can
+    // reach) or out (a saved one).
     void SetOpponentRecord(const std::uint8_t* bytes);
     void CopyOpponentRecord(std::uint8_t* out) const;
 
@@ -231,7 +247,7 @@ private:
     Panel* antePanel_ = nullptr;
     std::int32_t plannedBet_ = 0;
     std::int16_t betSizeClass_ = 0;
-    // The strategy parameter groups of the computer players join here.
+    StrategyGroups strategy_;
     std::uint8_t* opponentRecord_ = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/game/ProgramServices.h"
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
-#include "opponents/characters/ComputerCharacters.h"
+#include "opponents/OpponentPlayers.h"
 #include "programs/zarn/Menus.h"
 #include "screens/atm/RoomAtm.h"
 #include "screens/debug/PokerificDialog.h"
@@ -34,6 +34,7 @@ void SetUpZarn() {
     SetPlayerRosterFactory(MakeProgramRoster);
     SetMenuCommandHandler(OnMenuCommand);
     RegisterPokerificDialog();
-    RegisterComputerCharacters();
+    // The table characters come with the rest of the computer players.
+    SetComputerPlayers(&MainProgramComputerPlayers());
     InstallDebugLog();
 }

@@ -57,13 +57,7 @@ void Place(PackWriter& pack, std::uint16_t id, int x, int y, int w, int h) {
     pack.Add("CW  ", id, cw);
 }
 
-void AddTex(PackWriter& pack, std::uint16_t id, const TextureImage& image) { pack.Add("TEX ", id, EncodeTex(GamePalette(), image)); }
-
-void AddCels(PackWriter& pack, std::uint16_t id, const std::vector<TextureImage>& cels) {
-    TextureLoopSpec loop;
-    for (const TextureImage& cel : cels) loop.push_back(TextureCelSpec{cel, {}});
-    pack.Add("TEX ", id, EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{loop}));
-}
+void AddCels(PackWriter& pack, std::uint16_t id, const std::vector<TextureImage>& cels) { pack.Add("TEX ", id, Cels(cels)); }
 
 void Bold(TextureImage& image, int cx, int y, const std::string& text, std::uint8_t ink, int pixels = 11) {
     DrawBoldTextCentred(image, cx, y, text, ink, pixels);

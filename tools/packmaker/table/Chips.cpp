@@ -107,14 +107,14 @@ double Degrees(double d) { return d * kPi / 180; }
 void AddTurned(PackWriter& pack, int first, int count, const TextureImage& item, int seed) {
     for (int i = 0; i < count; ++i) {
         const double angle = Degrees(((i * 67 + seed * 29) % 180) - 90);
-        pack.Add("TEX ", static_cast<std::uint16_t>(first + i), EncodeTex(GamePalette(), Rotate(item, angle)));
+        AddTex(pack, static_cast<std::uint16_t>(first + i), Rotate(item, angle));
     }
 }
 
 // The cels of a chip button: normal, pressed (a pixel lower and right, the table showing
 // darker round it), disabled (greyed).
 Bytes ChipButton(const TextureImage& face) {
-    TextureLoopSpec loop;
+    std::vector<TextureImage> cels;
     for (int look = 0; look < 3; ++look) {
         TextureImage cel(kChipButton, kChipButton);
         const int shift = look == 1 ? 1 : 0;
@@ -123,9 +123,9 @@ Bytes ChipButton(const TextureImage& face) {
             for (int y = 0; y < kChipButton; ++y)
                 for (int x = 0; x < kChipButton; ++x)
                     if (cel.AlphaAt(x, y)) cel.index.At(x, y) = Grey(9 + (cel.index.At(x, y) % 5));
-        loop.push_back(TextureCelSpec{cel, {}});
+        cels.push_back(cel);
     }
-    return EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{loop});
+    return Cels(cels);
 }
 
 // A kitchen button: the item over its value on a small wooden board.
@@ -144,17 +144,17 @@ void AddPotChips(PackWriter& pack, Program) {
     static const int kPotIds[8] = {3415, 3425, 3435, 3445, 3455, 3465, 3485, 3495};
     static const int kButtonIds[8] = {3410, 3420, 3430, 3440, 3450, 3460, 3480, 3490};
     for (int i = 0; i < 8; ++i) {
-        pack.Add("TEX ", static_cast<std::uint16_t>(kPotIds[i]), EncodeTex(GamePalette(), Chip(kPotChip, kChips[i], nullptr)));
+        AddTex(pack, static_cast<std::uint16_t>(kPotIds[i]), Chip(kPotChip, kChips[i], nullptr));
         pack.Add("TEX ", static_cast<std::uint16_t>(kButtonIds[i]), ChipButton(Chip(kChipButton - 2, kChips[i], kValueText[i])));
     }
 
     AddTurned(pack, 3511, 3, Coin(13, 0), 0);
-    pack.Add("TEX ", 3512, EncodeTex(GamePalette(), Coin(12, 1)));
-    pack.Add("TEX ", 3513, EncodeTex(GamePalette(), Coin(15, 1)));
+    AddTex(pack, 3512, Coin(12, 1));
+    AddTex(pack, 3513, Coin(15, 1));
     for (int i = 0; i < 6; ++i) {
         std::vector<Piece> coins = {{Coin(13, i % 2), 0, 0, 4}, {Coin(15, 1), 0, 8, 0}};
         if (i >= 3) coins.push_back({Coin(12, 0), 0, 5 + i, 8});
-        pack.Add("TEX ", static_cast<std::uint16_t>(3521 + i), EncodeTex(GamePalette(), Heap(26, 22, coins)));
+        AddTex(pack, static_cast<std::uint16_t>(3521 + i), Heap(26, 22, coins));
     }
     AddTurned(pack, 3531, 6, Bill(24, 14, "1"), 1);
     AddTurned(pack, 3541, 6, Bill(32, 15, "5"), 2);
@@ -169,7 +169,7 @@ void AddPotChips(PackWriter& pack, Program) {
                             (b * 5 + i) % 12});
         heap.push_back({Coin(13, 2), 0, 20 + i % 3, 22});
         heap.push_back({Coin(12, 1), 0, 6, 24 - i % 4});
-        pack.Add("TEX ", static_cast<std::uint16_t>(3581 + i), EncodeTex(GamePalette(), Heap(52, 40, heap)));
+        AddTex(pack, static_cast<std::uint16_t>(3581 + i), Heap(52, 40, heap));
     }
 
     const TextureImage kitchenItems[8] = {Coin(16, 0), Coin(16, 1), Coin(18, 2), Bill(26, 14, "100"),

@@ -81,8 +81,6 @@ void DarkWell(TextureImage& image, int x, int y, int w, int h) {
 
 void Caption(TextureImage& image, int cx, int y, const std::string& text) { DrawTextCentred(image, cx, y, text, Cube(3, 4, 5)); }
 
-void AddTex(PackWriter& pack, std::uint16_t id, const TextureImage& image) { pack.Add("TEX ", id, EncodeTex(GamePalette(), image)); }
-
 void AddButton(PackWriter& pack, std::uint16_t id, const std::string& caption, int w, int h, const ButtonColours& colours,
                int pixels = 11) {
     pack.Add("TEX ", id, LookButton(caption, w, h, 3, colours, pixels));
@@ -150,9 +148,7 @@ void AddDiscardPanel(PackWriter& pack) {
     }
     AddTex(pack, 3802, panel);
 
-    TextureLoopSpec place;
-    for (int look = 0; look < 3; ++look) place.push_back(TextureCelSpec{EmptyCardPlace(look), {}});
-    pack.Add("TEX ", 2105, EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{place}));
+    pack.Add("TEX ", 2105, Cels({EmptyCardPlace(0), EmptyCardPlace(1), EmptyCardPlace(2)}));
 
     TextureImage mark(54, 75);
     FillRoundRect(mark, 0, 0, 54, 75, 5, kRed, true);

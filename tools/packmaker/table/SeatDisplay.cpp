@@ -86,39 +86,33 @@ TextureImage CardMarker(std::uint8_t fill, char letter, int symbol) {
     return tag;
 }
 
-Bytes Cels(std::initializer_list<TextureImage> cels) {
-    TextureLoopSpec loop;
-    for (const TextureImage& cel : cels) loop.push_back(TextureCelSpec{cel, {}});
-    return EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{loop});
-}
-
 }  // namespace
 
 void AddSeatDisplay(PackWriter& pack, Program) {
     // Ivory in a walnut frame (green felt), brushed silver (red felt), a pine board (kitchen),
     // riveted dark steel (warehouse).
-    pack.Add("TEX ", 3105, EncodeTex(GamePalette(), Nameplate({Cube(2, 1, 0), kPaper, Cube(3, 2, 1), Cube(5, 5, 4), 0}, false, false)));
-    pack.Add("TEX ", 3106, EncodeTex(GamePalette(), Nameplate({Grey(5), kPaper, Grey(9), Grey(16), 0}, false, false)));
-    pack.Add("TEX ", 3107, EncodeTex(GamePalette(), Nameplate({Cube(3, 1, 0), Cube(5, 5, 3), Cube(4, 2, 1), Cube(5, 4, 2), Cube(5, 3, 1)}, false, true)));
-    pack.Add("TEX ", 3108, EncodeTex(GamePalette(), Nameplate({Grey(1), Grey(9), Grey(0), Grey(4), Grey(11)}, true, false)));
+    AddTex(pack, 3105, Nameplate({Cube(2, 1, 0), kPaper, Cube(3, 2, 1), Cube(5, 5, 4), 0}, false, false));
+    AddTex(pack, 3106, Nameplate({Grey(5), kPaper, Grey(9), Grey(16), 0}, false, false));
+    AddTex(pack, 3107, Nameplate({Cube(3, 1, 0), Cube(5, 5, 3), Cube(4, 2, 1), Cube(5, 4, 2), Cube(5, 3, 1)}, false, true));
+    AddTex(pack, 3108, Nameplate({Grey(1), Grey(9), Grey(0), Grey(4), Grey(11)}, true, false));
 
     TextureImage bubble(86, 16);
     FillRoundRect(bubble, 0, 0, 86, 16, 7, Cube(2, 3, 5), true);
     FillRoundRect(bubble, 1, 1, 84, 14, 6, Cube(0, 0, 2));
-    pack.Add("TEX ", 3200, EncodeTex(GamePalette(), bubble));
+    AddTex(pack, 3200, bubble);
 
     TextureImage action(83, 36);
     FillRoundRect(action, 0, 0, 83, 36, 9, Cube(5, 5, 3), true);
     FillRoundRect(action, 2, 2, 79, 32, 7, Cube(0, 1, 2));
-    pack.Add("TEX ", 3113, EncodeTex(GamePalette(), action));
+    AddTex(pack, 3113, action);
 
-    pack.Add("TEX ", 3470, EncodeTex(GamePalette(), Badge(kMarkerWidth, kMarkerHeight, Cube(5, 4, 0), Cube(3, 1, 0), "WIN", Cube(2, 0, 0))));
-    pack.Add("TEX ", 3471, EncodeTex(GamePalette(), Badge(kMarkerWidth, kMarkerHeight, Cube(1, 4, 5), Cube(0, 1, 3), "HIGH", Cube(0, 0, 1))));
-    pack.Add("TEX ", 3472, EncodeTex(GamePalette(), Badge(kMarkerWidth, kMarkerHeight, Cube(5, 3, 5), Cube(2, 0, 2), "LOW", Cube(1, 0, 1))));
+    AddTex(pack, 3470, Badge(kMarkerWidth, kMarkerHeight, Cube(5, 4, 0), Cube(3, 1, 0), "WIN", Cube(2, 0, 0)));
+    AddTex(pack, 3471, Badge(kMarkerWidth, kMarkerHeight, Cube(1, 4, 5), Cube(0, 1, 3), "HIGH", Cube(0, 0, 1)));
+    AddTex(pack, 3472, Badge(kMarkerWidth, kMarkerHeight, Cube(5, 3, 5), Cube(2, 0, 2), "LOW", Cube(1, 0, 1)));
     // 3472 + n, n naming the split card's suit: 1 hearts, 2 clubs, 3 spades, 4 diamonds.
     static const int kSuitOfMarker[4] = {3, 1, 0, 2};
     for (int n = 1; n <= 4; ++n)
-        pack.Add("TEX ", static_cast<std::uint16_t>(3472 + n), EncodeTex(GamePalette(), SuitBadge(kSuitOfMarker[n - 1])));
+        AddTex(pack, static_cast<std::uint16_t>(3472 + n), SuitBadge(kSuitOfMarker[n - 1]));
 
     const std::uint8_t high = Cube(0, 2, 5), low = Cube(4, 0, 3);
     pack.Add("TEX ", 3700, Cels({CardMarker(high, 'H', 0), CardMarker(low, 'L', 0), CardMarker(Cube(5, 5, 0), 0, 0)}));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/packmaker/buttons/ButtonArt.h"
 #include "tools/packmaker/content/Content.h"
@@ -19,6 +20,12 @@ void DrawBoldTextCentred(TextureImage& image, int cx, int y, const std::string& 
 // Button looks tinted from one cube colour (levels 0-5): normal, pressed (darker), disabled
 // (grey), hover (lighter); ink is the caption's colour in the normal look.
 ButtonColours TintedButton(int r, int g, int b, std::uint8_t ink);
+
+// A one-cel "TEX " picture in the game palette.
+void AddTex(PackWriter& pack, std::uint16_t id, const TextureImage& image);
+
+// A "TEX " resource of one loop of cels in the game palette.
+Bytes Cels(const std::vector<TextureImage>& cels);
 
 // Resource groups.
 void AddTableBackdrops(PackWriter& pack, Program program);  // 3100-3103

@@ -22,6 +22,14 @@ void DrawBoldTextCentred(TextureImage& image, int cx, int y, const std::string& 
     raster.DrawText(image, cx - raster.TextWidth(text) / 2, y, text, index);
 }
 
+void AddTex(PackWriter& pack, std::uint16_t id, const TextureImage& image) { pack.Add("TEX ", id, EncodeTex(GamePalette(), image)); }
+
+Bytes Cels(const std::vector<TextureImage>& cels) {
+    TextureLoopSpec loop;
+    for (const TextureImage& cel : cels) loop.push_back(TextureCelSpec{cel, {}});
+    return EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{loop});
+}
+
 ButtonColours TintedButton(int r, int g, int b, std::uint8_t ink) {
     auto shift = [&](int d) {
         auto c = [d](int v) { return std::clamp(v + d, 0, 5); };

@@ -47,15 +47,14 @@ void AddTablePieces(PackWriter& pack, Program) {
     FillCircle(button, 10, 10, 6.5, Grey(17));
     DrawText(button, 8, 7, "D", kInk);
     DrawText(button, 9, 7, "D", kInk);
-    pack.Add("TEX ", 3115, EncodeTex(GamePalette(), button));
+    AddTex(pack, 3115, button);
 
     TextureImage pointer(13, 14);
     FillTriangle(pointer, 0, 1, 13, 1, 6.5, 14, kInk);
     FillTriangle(pointer, 2, 2.5, 11, 2.5, 6.5, 11.5, Cube(5, 5, 0));
-    pack.Add("TEX ", 3122, EncodeTex(GamePalette(), pointer));
+    AddTex(pack, 3122, pointer);
 
-    TextureLoopSpec seat = {{EmptySeat(false), {}}, {EmptySeat(true), {}}, {TextureImage(kSeatButtonSize, kSeatButtonSize), {}}};
-    pack.Add("TEX ", 3142, EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{seat}));
+    pack.Add("TEX ", 3142, Cels({EmptySeat(false), EmptySeat(true), TextureImage(kSeatButtonSize, kSeatButtonSize)}));
 }
 
 }  // namespace packmaker

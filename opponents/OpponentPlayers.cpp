@@ -1,0 +1,181 @@
+#include "opponents/OpponentPlayers.h"
+
+#include "engine/settings/Random.h"
+#include "opponents/analysis/HoldemStartClass.h"
+#include "opponents/analysis/StudEnumeration.h"
+#include "opponents/model/PlayerBlock.h"
+#include "opponents/personality/Personality.h"
+#include "poker/table/PlayerSeat.h"
+#include "poker/table/PokerTable.h"
+
+namespace {
+
+// The family the current table's played game counts in; none without a table.
+bool CurrentFamily(OpponentFamily& family) {
+    const PokerTable* table = CurrentTable();
+    if (!table) return false;
+    family = FamilyForRules(table->GetVariant(), table->GetHiLoMode(), table->GetSplitRule());
+    return true;
+}
+
+std::int16_t Narrow(std::int32_t v) {
+    return static_cast<std::int16_t>(v < INT16_MIN ? INT16_MIN : (v > INT16_MAX ? INT16_MAX : v));
+}
+
+CardMask MaskOf(const CardSet& cards) {
+    CardMask mask;
+    mask.AddSet(cards);
+    return mask;
+}
+
+void Widen(const std::int16_t* in, std::int32_t* out, int n) {
+    for (int i = 0; i < n; ++i) out[i] = in[i];
+}
+
+}  // namespace
+
+OpponentPlayers& MainProgramComputerPlayers() {
+    static OpponentPlayers players;
+    return players;
+}
+
+void OpponentPlayers::PickPersonality(PlayerSeat& seat) {
+    std::int16_t profile;
+    if (choice_ == ProfileChoice::kAtRandom) {
+        profile = static_cast<std::int16_t>(Random(10) + 1);
+    } else {
+        const PokerTable* table = CurrentTable();
+        profile = ProfileForCharacter(seat.GetCharacterId(), table ? table->GetTutorialCharacter() : 5);
+    }
+    LoadPersonality(seat.GetStrategy(), profile);
+}
+
+void OpponentPlayers::ForgetSeat(PlayerSeat& observer, std::int32_t observedSeat) {
+    if (observer.GetOpponentRecord()) PlayerBlock(observer.GetOpponentRecord()).ClearSeat(Narrow(observedSeat));
+}
+
+void OpponentPlayers::UpdateMood(PlayerSeat& seat) {
+    const PokerTable* table = CurrentTable();
+    MoodStanding standing{false, 0, 0, 0, 0};
+    if (table && table->IsTournament()) {
+        standing.tournament = true;
+        table->GetStanding(seat.GetSeatNumber(), standing.place, standing.behind);
+        standing.bigBet = table->GetBigBet();
+        standing.handsLeft = table->GetTournamentHands() - table->GetTournamentHandsPlayed();
+    }
+    seat.SetMood(ComputeMood(standing));
+}
+
+std::int32_t OpponentPlayers::ChooseBetSize(PlayerSeat& seat, std::int32_t minimum, std::int32_t maximum) {
+    return ::ChooseBetSize(seat.GetStrategy().betSizing, seat.GetBetSizeClass(), minimum, maximum);
+}
+
+void OpponentPlayers::NoteDeal(PlayerSeat& observer, std::int32_t s, std::int32_t n) {
+    OpponentFamily family;
+    if (observer.GetOpponentRecord() && CurrentFamily(family)) {
+        PlayerBlock(observer.GetOpponentRecord()).NoteDeal(family, Narrow(s), Narrow(n));
+    }
+}
+
+void OpponentPlayers::NoteFlop(PlayerSeat& observer, std::int32_t s, std::int32_t n) {
+    OpponentFamily family;
+    if (observer.GetOpponentRecord() && CurrentFamily(family)) {
+        PlayerBlock(observer.GetOpponentRecord()).NoteFlop(family, Narrow(s), Narrow(n));
+    }
+}
+
+void OpponentPlayers::NoteUncontested(PlayerSeat& observer, std::int32_t s, std::int32_t n) {
+    OpponentFamily family;
+    if (observer.GetOpponentRecord() && CurrentFamily(family)) {
+        PlayerBlock(observer.GetOpponentRecord()).NoteUncontested(family, Narrow(s), Narrow(n));
+    }
+}
+
+void OpponentPlayers::NoteShowdown(PlayerSeat& observer, std::int32_t s, std::int32_t n, std::int32_t startClass) {
+    OpponentFamily family;
+    if (observer.GetOpponentRecord() && CurrentFamily(family)) {
+        PlayerBlock(observer.GetOpponentRecord()).NoteShowdown(family, Narrow(s), Narrow(n), Narrow(startClass));
+    }
+}
+
+void OpponentPlayers::SwapOpponentSeats(PlayerSeat& observer, std::int32_t a, std::int32_t b) {
+    if (observer.GetOpponentRecord()) PlayerBlock(observer.GetOpponentRecord()).SwapOpponentSeats(Narrow(a), Narrow(b));
+}
+
+void OpponentPlayers::RestoreOpponentRecord(PlayerSeat& seat, const std::uint8_t* bytes) {
+    if (seat.GetOpponentRecord() && bytes) PlayerBlock(seat.GetOpponentRecord()).ReadFrom(bytes);
+}
+
+double OpponentPlayers::HoldemStartClassFrequency(std::int32_t startClass) {
+    return ::HoldemStartClassFrequency(startClass);
+}
+
+HandValue OpponentPlayers::SuitCardValue(const CardSet& cards, CardSuit suit, std::int32_t high) {
+    HandValue v;
+    return ::SuitCardValue(cards, v, suit, high != 0);
+}
+
+HandValue OpponentPlayers::HighSpadeValue(const CardSet& cards) {
+    HandValue v;
+    return ::HighSpadeValue(cards, v);
+}
+
+HandValue OpponentPlayers::QueenOfSpadesValue(const CardSet& cards) {
+    HandValue v;
+    return ::QueenOfSpadesValue(cards, v);
+}
+
+HandValue OpponentPlayers::BestLowValue(const CardSet& cards) {
+    HandValue v;
+    return EvaluateStudLow(cards, v);
+}
+
+void OpponentPlayers::CountStudCompletions(const CardSet& cards, const CardSet& unseen, std::int32_t out[10]) {
+    std::int16_t counts[kStudCategoryCounts];
+    CountSevenStudCompletions(cards, MaskOf(unseen), counts);
+    Widen(counts, out, kStudCategoryCounts);
+}
+
+void OpponentPlayers::CountFiveStudCompletions(const CardSet& cards, const CardSet& unseen, std::int32_t out[10]) {
+    std::int16_t counts[kStudCategoryCounts];
+    ::CountFiveStudCompletions(cards, MaskOf(unseen), counts);
+    Widen(counts, out, kStudCategoryCounts);
+}
+
+void OpponentPlayers::CountStudLowCompletions(const CardSet& cards, const CardSet& unseen, std::int32_t out[10]) {
+    std::int16_t counts[kStudLowCounts];
+    ::CountStudLowCompletions(cards, MaskOf(unseen), counts);
+    Widen(counts, out, kStudLowCounts);
+}
+
+void OpponentPlayers::CountStudShowdowns(const CardSet& cards, const CardSet& unseen, const CardSet& upCards,
+                                         std::int32_t holeCount, std::int32_t& beats, std::int32_t& ties,
+                                         std::int32_t& loses) {
+    // The opponent's completion beats the seat, ties, or loses to it.
+    CountStudMatchups(cards, MaskOf(unseen), upCards, holeCount, beats, ties, loses);
+}
+
+void OpponentPlayers::CountHighLowShowdowns(const CardSet& cards, const CardSet& unseen, const CardSet& upCards,
+                                            std::int32_t holeCount, std::int32_t out[9]) {
+    CountStudHiLoMatchups(cards, MaskOf(unseen), upCards, holeCount, out);
+}
+
+void OpponentPlayers::CountQueenOfSpadesShowdowns(const CardSet& cards, const CardSet& unseen, const CardSet& upCards,
+                                                  std::int32_t holeCount, std::int32_t out[9]) {
+    CountQueenOfSpadesMatchups(cards, MaskOf(unseen), upCards, holeCount, out);
+}
+
+void OpponentPlayers::CountHighSpadeShowdowns(const CardSet& cards, const CardSet& unseen, const CardSet& upCards,
+                                              std::int32_t holeCount, std::int32_t out[9]) {
+    CountHighSpadeMatchups(cards, MaskOf(unseen), upCards, holeCount, out);
+}
+
+void OpponentPlayers::CountHoleSpadeShowdowns(const CardSet& cards, const CardSet& unseen, const CardSet& downCards,
+                                              const CardSet& upCards, std::int32_t holeCount, std::int32_t out[9]) {
+    CountHoleSpadeMatchups(cards, MaskOf(unseen), downCards, upCards, holeCount, out);
+}
+
+HandValue OpponentPlayers::BestBoardWithOneCard(const CardSet& upCards, const CardSet& unseen) {
+    HandValue v;
+    return BestHandWithOneMoreCard(upCards, v, MaskOf(unseen));
+}

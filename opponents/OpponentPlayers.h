@@ -1,0 +1,52 @@
+// The computer players as the programs register them: the table characters, personalities,
+// moods and bet sizes, the opponent model and the stud counting. What is not built yet answers
+// as the stand-in does.
+#pragma once
+
+#include "opponents/characters/ComputerCharacters.h"
+
+class OpponentPlayers : public ComputerCharacters {
+public:
+    // The main program takes a seat's profile from its character; the client draws one per seat.
+    enum class ProfileChoice { kByCharacter, kAtRandom };
+
+    explicit OpponentPlayers(ProfileChoice choice = ProfileChoice::kByCharacter) : choice_(choice) {}
+
+    void PickPersonality(PlayerSeat& seat) override;
+    void ForgetSeat(PlayerSeat& observer, std::int32_t observedSeat) override;
+    void UpdateMood(PlayerSeat& seat) override;
+    std::int32_t ChooseBetSize(PlayerSeat& seat, std::int32_t minimum, std::int32_t maximum) override;
+    void NoteDeal(PlayerSeat& observer, std::int32_t s, std::int32_t n) override;
+    void NoteFlop(PlayerSeat& observer, std::int32_t s, std::int32_t n) override;
+    void NoteUncontested(PlayerSeat& observer, std::int32_t s, std::int32_t n) override;
+    void NoteShowdown(PlayerSeat& observer, std::int32_t s, std::int32_t n, std::int32_t startClass) override;
+    void SwapOpponentSeats(PlayerSeat& observer, std::int32_t a, std::int32_t b) override;
+    void RestoreOpponentRecord(PlayerSeat& seat, const std::uint8_t* bytes) override;
+
+    double HoldemStartClassFrequency(std::int32_t startClass) override;
+    HandValue SuitCardValue(const CardSet& cards, CardSuit suit, std::int32_t high) override;
+    HandValue HighSpadeValue(const CardSet& cards) override;
+    HandValue QueenOfSpadesValue(const CardSet& cards) override;
+    void CountStudCompletions(const CardSet& cards, const CardSet& unseen, std::int32_t out[10]) override;
+    void CountStudShowdowns(const CardSet& cards, const CardSet& unseen, const CardSet& upCards,
+                            std::int32_t holeCount, std::int32_t& beats, std::int32_t& ties,
+                            std::int32_t& loses) override;
+    void CountStudLowCompletions(const CardSet& cards, const CardSet& unseen, std::int32_t out[10]) override;
+    HandValue BestLowValue(const CardSet& cards) override;
+    void CountHighLowShowdowns(const CardSet& cards, const CardSet& unseen, const CardSet& upCards,
+                               std::int32_t holeCount, std::int32_t out[9]) override;
+    void CountQueenOfSpadesShowdowns(const CardSet& cards, const CardSet& unseen, const CardSet& upCards,
+                                     std::int32_t holeCount, std::int32_t out[9]) override;
+    void CountHighSpadeShowdowns(const CardSet& cards, const CardSet& unseen, const CardSet& upCards,
+                                 std::int32_t holeCount, std::int32_t out[9]) override;
+    void CountHoleSpadeShowdowns(const CardSet& cards, const CardSet& unseen, const CardSet& downCards,
+                                 const CardSet& upCards, std::int32_t holeCount, std::int32_t out[9]) override;
+    void CountFiveStudCompletions(const CardSet& cards, const CardSet& unseen, std::int32_t out[10]) override;
+    HandValue BestBoardWithOneCard(const CardSet& upCards, const CardSet& unseen) override;
+
+private:
+    ProfileChoice choice_;
+};
+
+// The main program's computer players (registered at its start-up).
+OpponentPlayers& MainProgramComputerPlayers();
