@@ -4,36 +4,36 @@
 
 namespace {
 
-constexpr ParamSpec Model() { return {ParamKind::kModel, 0, 0, 0, 0, false}; }
-constexpr ParamSpec Plain() { return {ParamKind::kPlain, 0, 0, 0, 0, false}; }
-constexpr ParamSpec Percent() { return {ParamKind::kPercent, 0, 0, 0, 0, false}; }
-constexpr ParamSpec Weight(std::int16_t divisor) { return {ParamKind::kWeight, 0, 0, 0, divisor, false}; }
-constexpr ParamSpec LowballWeight() { return {ParamKind::kWeight, 0, 0, 0, 100, true}; }
-constexpr ParamSpec Jitter(std::int16_t p, std::int16_t q, std::int16_t r) {
+constexpr ParamRule Model() { return {ParamKind::kModel, 0, 0, 0, 0, false}; }
+constexpr ParamRule Plain() { return {ParamKind::kPlain, 0, 0, 0, 0, false}; }
+constexpr ParamRule Percent() { return {ParamKind::kPercent, 0, 0, 0, 0, false}; }
+constexpr ParamRule Weight(std::int16_t divisor) { return {ParamKind::kWeight, 0, 0, 0, divisor, false}; }
+constexpr ParamRule LowballWeight() { return {ParamKind::kWeight, 0, 0, 0, 100, true}; }
+constexpr ParamRule Jitter(std::int16_t p, std::int16_t q, std::int16_t r) {
     return {ParamKind::kJitter, p, q, r, 0, false};
 }
-constexpr ParamSpec LevelChance() { return {ParamKind::kLevelChance, 0, 0, 0, 0, false}; }
-constexpr ParamSpec LevelMargin(std::int16_t p, std::int16_t q, std::int16_t r) {
+constexpr ParamRule LevelChance() { return {ParamKind::kLevelChance, 0, 0, 0, 0, false}; }
+constexpr ParamRule LevelMargin(std::int16_t p, std::int16_t q, std::int16_t r) {
     return {ParamKind::kLevelMargin, p, q, r, 0, false};
 }
-constexpr ParamSpec Noise() { return {ParamKind::kNoise, 0, 0, 0, 0, false}; }
-constexpr ParamSpec BluffFactorKind() { return {ParamKind::kBluffFactor, 0, 0, 0, 0, false}; }
-constexpr ParamSpec DoubledWhenLeading() { return {ParamKind::kDoubledWhenLeading, 0, 0, 0, 0, false}; }
-constexpr ParamSpec HalvedWhenLeading() { return {ParamKind::kHalvedWhenLeading, 0, 0, 0, 0, false}; }
-constexpr ParamSpec HalvedQuarteredWhenLeading() { return {ParamKind::kHalvedQuarteredWhenLeading, 0, 0, 0, 0, false}; }
-constexpr ParamSpec Shift(std::int16_t p, std::int16_t q, std::int16_t r) {
+constexpr ParamRule Noise() { return {ParamKind::kNoise, 0, 0, 0, 0, false}; }
+constexpr ParamRule BluffFactorKind() { return {ParamKind::kBluffFactor, 0, 0, 0, 0, false}; }
+constexpr ParamRule DoubledWhenLeading() { return {ParamKind::kDoubledWhenLeading, 0, 0, 0, 0, false}; }
+constexpr ParamRule HalvedWhenLeading() { return {ParamKind::kHalvedWhenLeading, 0, 0, 0, 0, false}; }
+constexpr ParamRule HalvedQuarteredWhenLeading() { return {ParamKind::kHalvedQuarteredWhenLeading, 0, 0, 0, 0, false}; }
+constexpr ParamRule Shift(std::int16_t p, std::int16_t q, std::int16_t r) {
     return {ParamKind::kShift, p, q, r, 0, false};
 }
-constexpr ParamSpec Prior() { return {ParamKind::kPrior, 0, 0, 0, 0, false}; }
-constexpr ParamSpec Table() { return {ParamKind::kTable, 0, 0, 0, 0, false}; }
+constexpr ParamRule Prior() { return {ParamKind::kPrior, 0, 0, 0, 0, false}; }
+constexpr ParamRule Table() { return {ParamKind::kTable, 0, 0, 0, 0, false}; }
 
 // The bet-size shares are read by the bet sizing alone.
-const ParamSpec kBetSizingSpecs[] = {
+const ParamRule kBetSizingRules[] = {
     Plain(), Plain(), Plain(), Plain(), Plain(), Plain(), Plain(), Plain(),
     Plain(), Plain(), Plain(), Plain(), Plain(), Plain(), Plain(),
 };
 
-const ParamSpec kHoldemSpecs[] = {
+const ParamRule kHoldemRules[] = {
     Model(),                 // 0 StartClassPriorOffset
     Jitter(5, 3, 6),         // 1 RaiseTrials
     Model(),                 // 2 UncontestedPrior
@@ -106,7 +106,7 @@ const ParamSpec kHoldemSpecs[] = {
     Prior(),
 };
 
-const ParamSpec kOmahaSpecs[] = {
+const ParamRule kOmahaRules[] = {
     Jitter(10, 10, 20),    // 0 TrialChance
     Model(),               // 1 UncontestedPrior
     Percent(),             // 2 LooseThreshold
@@ -138,7 +138,7 @@ const ParamSpec kOmahaSpecs[] = {
     Plain(),               // 28 BoardThreatCut
 };
 
-const ParamSpec kOmahaHiLoSpecs[] = {
+const ParamRule kOmahaHiLoRules[] = {
     Jitter(10, 10, 20),    // 0 TrialChance
     Model(),               // 1 UncontestedPrior
     Percent(),             // 2 LooseThreshold
@@ -168,7 +168,7 @@ const ParamSpec kOmahaHiLoSpecs[] = {
 };
 
 // The three stud groups share one layout.
-const ParamSpec kStudSpecs[] = {
+const ParamRule kStudRules[] = {
     Model(),                 // 0 UncontestedPrior
     Percent(),               // 1 LooseThreshold
     Model(),                 // 2 UncontestedTrust
@@ -193,7 +193,7 @@ const ParamSpec kStudSpecs[] = {
     Noise(),                 // 21 FirstRoundRaiseGate
 };
 
-const ParamSpec kDrawSpecs[] = {
+const ParamRule kDrawRules[] = {
     Jitter(5, 3, 6),         // 0 CheckWeight
     Model(),                 // 1 UncontestedPrior
     Percent(),               // 2 LooseThreshold
@@ -228,7 +228,7 @@ const ParamSpec kDrawSpecs[] = {
     Jitter(50, 30, 60),  // 59 OpenTrialChance
 };
 
-const ParamSpec kLowballSpecs[] = {
+const ParamRule kLowballRules[] = {
     Jitter(5, 3, 6),               // 0 CheckWeight
     Model(),                       // 1 UncontestedPrior
     Percent(),                     // 2 LooseThreshold
@@ -327,7 +327,7 @@ const ParamSpec kLowballSpecs[] = {
 };
 
 // Cincinnati's values are Criss Cross's less the last.
-const ParamSpec kCrissCrossSpecs[] = {
+const ParamRule kCrissCrossRules[] = {
     Jitter(5, 3, 6),         // 0 CheckWeight
     Model(),                 // 1 UncontestedPrior
     Percent(),               // 2 LooseThreshold
@@ -377,25 +377,25 @@ bool IsRealKind(ParamKind kind) {
     return kind == ParamKind::kPercent || kind == ParamKind::kWeight || kind == ParamKind::kPrior;
 }
 
-std::int16_t ReadWhole(const ParamSpec& spec, std::int16_t v, std::int16_t mood) {
+std::int16_t ReadWhole(const ParamRule& rule, std::int16_t v, std::int16_t mood) {
     const bool leading = mood == kMoodLeading;
     // Lowball's bluff spread is halved in every mood.
-    if (spec.kind == ParamKind::kHalvedQuarteredWhenLeading) return static_cast<std::int16_t>(leading ? v / 4 : v / 2);
+    if (rule.kind == ParamKind::kHalvedQuarteredWhenLeading) return static_cast<std::int16_t>(leading ? v / 4 : v / 2);
     if (mood < kMoodLeading || mood > kMoodDesperate) return v;
-    switch (spec.kind) {
+    switch (rule.kind) {
         case ParamKind::kJitter:
             if (leading) {
-                const std::int32_t w = v - Random(spec.p);
+                const std::int32_t w = v - Random(rule.p);
                 return Clamp16(w < 0 ? 0 : w);
             }
-            return Clamp16(v + Random(ByMood(mood, spec.p, spec.q, spec.r)));
+            return Clamp16(v + Random(ByMood(mood, rule.p, rule.q, rule.r)));
         case ParamKind::kLevelChance: {
             if (leading) return static_cast<std::int16_t>(v / 2);
             const std::int32_t w = v + Random(mood == kMoodChasing ? 20 : 40);
             return Clamp16(w > 96 ? 96 : w);
         }
         case ParamKind::kLevelMargin: {
-            const std::int16_t n = ByMood(mood, spec.p, spec.q, spec.r);
+            const std::int16_t n = ByMood(mood, rule.p, rule.q, rule.r);
             if (leading) return Clamp16(v + TwoDraws(n));
             const std::int32_t w = v - TwoDraws(n);
             return Clamp16(w < 1 ? 1 : w);
@@ -410,7 +410,7 @@ std::int16_t ReadWhole(const ParamSpec& spec, std::int16_t v, std::int16_t mood)
         case ParamKind::kHalvedWhenLeading:
             return leading ? static_cast<std::int16_t>(v / 2) : v;
         case ParamKind::kShift:
-            return Clamp16(v + ByMood(mood, spec.p, spec.q, spec.r));
+            return Clamp16(v + ByMood(mood, rule.p, rule.q, rule.r));
         default:
             return v;
     }
@@ -431,12 +431,12 @@ double WeightScale(std::int16_t divisor, std::int16_t mood) {
     }
 }
 
-double ReadReal(const ParamSpec& spec, std::int16_t v, std::int16_t mood) {
-    switch (spec.kind) {
+double ReadReal(const ParamRule& rule, std::int16_t v, std::int16_t mood) {
+    switch (rule.kind) {
         case ParamKind::kPercent:
             return v * 0.01;
         case ParamKind::kWeight:
-            return (spec.lowball ? v * 0.875 : static_cast<double>(v)) * WeightScale(spec.divisor, mood);
+            return (rule.lowball ? v * 0.875 : static_cast<double>(v)) * WeightScale(rule.divisor, mood);
         case ParamKind::kPrior: {
             if (mood == kMoodLeading) {
                 const std::int32_t w = v - TwoDraws(30);
@@ -449,14 +449,14 @@ double ReadReal(const ParamSpec& spec, std::int16_t v, std::int16_t mood) {
             return v * 0.01;
         }
         default:
-            return ReadWhole(spec, v, mood);
+            return ReadWhole(rule, v, mood);
     }
 }
 
-const ParamSpec& GetParamSpec(StrategyGroup group, int index) {
-    static const ParamSpec* const kSpecs[kStrategyGroupCount] = {
-        kBetSizingSpecs, kHoldemSpecs,  kOmahaSpecs, kOmahaHiLoSpecs,  kStudSpecs,       kStudSpecs,
-        kDrawSpecs,      kLowballSpecs, kStudSpecs,  kCrissCrossSpecs, kCrissCrossSpecs,
+const ParamRule& GetParamRule(StrategyGroup group, int index) {
+    static const ParamRule* const kRules[kStrategyGroupCount] = {
+        kBetSizingRules, kHoldemRules,  kOmahaRules, kOmahaHiLoRules,  kStudRules,       kStudRules,
+        kDrawRules,      kLowballRules, kStudRules,  kCrissCrossRules, kCrissCrossRules,
     };
-    return kSpecs[static_cast<int>(group)][index];
+    return kRules[static_cast<int>(group)][index];
 }

@@ -25,7 +25,7 @@ enum class ParamKind : std::uint8_t {
     kTable,
 };
 
-struct ParamSpec {
+struct ParamRule {
     ParamKind kind;
     std::int16_t p;
     std::int16_t q;
@@ -42,11 +42,11 @@ inline constexpr std::int16_t kMoodDesperate = 3;
 
 bool IsRealKind(ParamKind kind);
 // The whole-number reading of the whole kinds; the stored value for the real and model kinds.
-std::int16_t ReadWhole(const ParamSpec& spec, std::int16_t v, std::int16_t mood);
+std::int16_t ReadWhole(const ParamRule& rule, std::int16_t v, std::int16_t mood);
 // The real reading of the percent, weight and prior kinds; a whole kind as its whole reading.
-double ReadReal(const ParamSpec& spec, std::int16_t v, std::int16_t mood);
+double ReadReal(const ParamRule& rule, std::int16_t v, std::int16_t mood);
 // The weight scale 1/divisor in mood 0, 1.25, 5/6 and 5/7 of it in moods 1-3.
 double WeightScale(std::int16_t divisor, std::int16_t mood);
 
 // The kind of value `index` of a group; index must lie within the group.
-const ParamSpec& GetParamSpec(StrategyGroup group, int index);
+const ParamRule& GetParamRule(StrategyGroup group, int index);

@@ -39,12 +39,12 @@ const std::int16_t* SeatStrategy::Values(StrategyGroup group) const {
 
 std::int16_t SeatStrategy::Whole(StrategyGroup group, int index) const {
     if (index < 0 || index >= GroupCount(group)) return 0;
-    return ReadWhole(GetParamSpec(group, index), Values(group)[index], mood_);
+    return ReadWhole(GetParamRule(group, index), Values(group)[index], mood_);
 }
 
 double SeatStrategy::Real(StrategyGroup group, int index) const {
     if (index < 0 || index >= GroupCount(group)) return 0.0;
-    return ReadReal(GetParamSpec(group, index), Values(group)[index], mood_);
+    return ReadReal(GetParamRule(group, index), Values(group)[index], mood_);
 }
 
 std::int16_t SeatStrategy::Indexed(StrategyGroup group, std::int32_t k, std::int32_t first, std::int32_t last) const {

@@ -11,13 +11,13 @@
 
 namespace {
 
-ParamSpec Spec(ParamKind kind, std::int16_t p = 0, std::int16_t q = 0, std::int16_t r = 0, std::int16_t divisor = 0,
+ParamRule Rule(ParamKind kind, std::int16_t p = 0, std::int16_t q = 0, std::int16_t r = 0, std::int16_t divisor = 0,
                bool lowball = false) {
     return {kind, p, q, r, divisor, lowball};
 }
 
 struct KindCase {
-    ParamSpec spec;
+    ParamRule rule;
     std::int16_t v;
     std::int16_t mood;
     std::vector<std::int32_t> script;
@@ -26,17 +26,17 @@ struct KindCase {
 };
 
 TEST(ParameterKinds, EachKindByMoodWithItsDraws) {
-    const ParamSpec chance = Spec(ParamKind::kLevelChance);
-    const ParamSpec prior = Spec(ParamKind::kPrior);
-    const ParamSpec margin = Spec(ParamKind::kLevelMargin, 15, 5, 10);
-    const ParamSpec omahaMargin = Spec(ParamKind::kLevelMargin, 8, 3, 6);
-    const ParamSpec jitter = Spec(ParamKind::kJitter, 5, 3, 6);
-    const ParamSpec openTrial = Spec(ParamKind::kJitter, 50, 30, 60);
-    const ParamSpec weight = Spec(ParamKind::kWeight, 0, 0, 0, 100);
-    const ParamSpec roundWeight = Spec(ParamKind::kWeight, 0, 0, 0, 2000);
-    const ParamSpec lowballWeight = Spec(ParamKind::kWeight, 0, 0, 0, 100, true);
-    const ParamSpec bluff = Spec(ParamKind::kBluffFactor);
-    const ParamSpec shift = Spec(ParamKind::kShift, -20, 15, 30);
+    const ParamRule chance = Rule(ParamKind::kLevelChance);
+    const ParamRule prior = Rule(ParamKind::kPrior);
+    const ParamRule margin = Rule(ParamKind::kLevelMargin, 15, 5, 10);
+    const ParamRule omahaMargin = Rule(ParamKind::kLevelMargin, 8, 3, 6);
+    const ParamRule jitter = Rule(ParamKind::kJitter, 5, 3, 6);
+    const ParamRule openTrial = Rule(ParamKind::kJitter, 50, 30, 60);
+    const ParamRule weight = Rule(ParamKind::kWeight, 0, 0, 0, 100);
+    const ParamRule roundWeight = Rule(ParamKind::kWeight, 0, 0, 0, 2000);
+    const ParamRule lowballWeight = Rule(ParamKind::kWeight, 0, 0, 0, 100, true);
+    const ParamRule bluff = Rule(ParamKind::kBluffFactor);
+    const ParamRule shift = Rule(ParamKind::kShift, -20, 15, 30);
     const KindCase cases[] = {
         {chance, 25, 0, {}, 25, {}},
         {chance, 25, 1, {}, 12, {}},
@@ -67,34 +67,34 @@ TEST(ParameterKinds, EachKindByMoodWithItsDraws) {
         {roundWeight, 300, 2, {}, 0.125, {}},
         {lowballWeight, 40, 0, {}, 0.35, {}},
         {lowballWeight, 40, 1, {}, 0.4375, {}},
-        {Spec(ParamKind::kNoise), 5, 1, {}, 10, {}},
-        {Spec(ParamKind::kNoise), 5, 2, {}, 2, {}},
-        {Spec(ParamKind::kNoise), 5, 3, {}, 1, {}},
+        {Rule(ParamKind::kNoise), 5, 1, {}, 10, {}},
+        {Rule(ParamKind::kNoise), 5, 2, {}, 2, {}},
+        {Rule(ParamKind::kNoise), 5, 3, {}, 1, {}},
         {bluff, 3, 1, {}, 1, {}},
         {bluff, 3, 2, {1}, 4, {2}},
         {bluff, 3, 3, {2}, 5, {3}},
-        {Spec(ParamKind::kDoubledWhenLeading), 3, 1, {}, 6, {}},
-        {Spec(ParamKind::kDoubledWhenLeading), 3, 3, {}, 3, {}},
-        {Spec(ParamKind::kHalvedWhenLeading), 61, 1, {}, 30, {}},
-        {Spec(ParamKind::kHalvedWhenLeading), 61, 2, {}, 61, {}},
-        {Spec(ParamKind::kHalvedQuarteredWhenLeading), 30, 0, {}, 15, {}},
-        {Spec(ParamKind::kHalvedQuarteredWhenLeading), 30, 1, {}, 7, {}},
-        {Spec(ParamKind::kHalvedQuarteredWhenLeading), 30, 3, {}, 15, {}},
+        {Rule(ParamKind::kDoubledWhenLeading), 3, 1, {}, 6, {}},
+        {Rule(ParamKind::kDoubledWhenLeading), 3, 3, {}, 3, {}},
+        {Rule(ParamKind::kHalvedWhenLeading), 61, 1, {}, 30, {}},
+        {Rule(ParamKind::kHalvedWhenLeading), 61, 2, {}, 61, {}},
+        {Rule(ParamKind::kHalvedQuarteredWhenLeading), 30, 0, {}, 15, {}},
+        {Rule(ParamKind::kHalvedQuarteredWhenLeading), 30, 1, {}, 7, {}},
+        {Rule(ParamKind::kHalvedQuarteredWhenLeading), 30, 3, {}, 15, {}},
         {shift, 75, 1, {}, 55, {}},
         {shift, 75, 2, {}, 90, {}},
         {shift, 75, 3, {}, 105, {}},
-        {Spec(ParamKind::kPercent), 50, 3, {}, 0.5, {}},
-        {Spec(ParamKind::kPlain), 7, 3, {}, 7, {}},
-        {Spec(ParamKind::kTable), 582, 1, {}, 582, {}},
+        {Rule(ParamKind::kPercent), 50, 3, {}, 0.5, {}},
+        {Rule(ParamKind::kPlain), 7, 3, {}, 7, {}},
+        {Rule(ParamKind::kTable), 582, 1, {}, 582, {}},
         // A mood outside 0-3 reads as normal.
         {chance, 25, 7, {}, 25, {}},
     };
     ScriptedRandom random;
     for (const KindCase& c : cases) {
         random.Script(c.script);
-        const double got = ReadReal(c.spec, c.v, c.mood);
-        EXPECT_DOUBLE_EQ(got, c.expect) << "kind " << static_cast<int>(c.spec.kind) << " v " << c.v << " mood " << c.mood;
-        EXPECT_EQ(random.Asked(), c.asked) << "kind " << static_cast<int>(c.spec.kind) << " v " << c.v;
+        const double got = ReadReal(c.rule, c.v, c.mood);
+        EXPECT_DOUBLE_EQ(got, c.expect) << "kind " << static_cast<int>(c.rule.kind) << " v " << c.v << " mood " << c.mood;
+        EXPECT_EQ(random.Asked(), c.asked) << "kind " << static_cast<int>(c.rule.kind) << " v " << c.v;
     }
 }
 
