@@ -1,5 +1,7 @@
 #include "engine/panel/ModalDialog.h"
 
+#include <cstdio>
+
 #include "engine/app/Application.h"
 #include "engine/app/EngineGlobals.h"
 #include "engine/panel/DialogButtons.h"
@@ -45,6 +47,24 @@ StandardButtonPlaces PlaceStandardButtons(std::int32_t layout, std::int32_t dial
 }
 
 ModalDialog::ModalDialog(void*, bool modal) : Panel(nullptr, modal) {}
+
+void ModalDialog::Show() {
+    const bool appears = !IsShown();
+    Panel::Show();
+    if (!appears) return;
+    char fields[32];
+    std::snprintf(fields, sizeof fields, "shown\t%d", static_cast<int>(GetPicture()));
+    PlatformLogEvent("panel", fields);
+}
+
+void ModalDialog::Hide() {
+    const bool goes = IsShown();
+    Panel::Hide();
+    if (!goes) return;
+    char fields[48];
+    std::snprintf(fields, sizeof fields, "hidden\t%d\t%d", static_cast<int>(GetPicture()), static_cast<int>(result_));
+    PlatformLogEvent("panel", fields);
+}
 
 void ModalDialog::OnOk() {
     result_ = kResultOk;

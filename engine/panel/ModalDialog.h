@@ -29,6 +29,10 @@ public:
     ModalDialog(void* unused, bool modal);
     ~ModalDialog() override = default;
 
+    // Both write the platform log's `panel` line when the dialog appears or goes.
+    void Show() override;
+    void Hide() override;
+
     virtual void OnOk();
     virtual void OnCancel();
     // WinHelp with the context id, or a notice when the dialog has none; the dialog stays.

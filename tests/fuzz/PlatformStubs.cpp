@@ -42,4 +42,9 @@ PLATFORM_API DWORD GetFileSize(HANDLE file, DWORD* high) {
     return static_cast<DWORD>(st.st_size);
 }
 PLATFORM_API BOOL CloseHandle(HANDLE file) { return ::close(Fd(file)) == 0; }
+// The saved-table reader links its writer too; nothing is ever written.
+PLATFORM_API BOOL WriteFile(HANDLE, const void*, DWORD, DWORD* written, void*) {
+    if (written) *written = 0;
+    return FALSE;
+}
 PLATFORM_API DWORD GetTickCount() { return 0; }

@@ -17,3 +17,4 @@ zarn_fuzz_target(avi avi tests/fuzz/fuzz_avi.cpp platform/src/mm/AviFile.cpp pla
 zarn_fuzz_target(ini ini tests/fuzz/fuzz_ini.cpp platform/src/kernel/ProfileFile.cpp platform/src/kernel/NameMatch.cpp)
 zarn_fuzz_target(script script tests/fuzz/fuzz_script.cpp platform/backend/ScriptParser.cpp platform/src/user/KeyMap.cpp)
 zarn_fuzz_target(popl popl tests/fuzz/fuzz_popl.cpp opponents/characters/CharacterRecord.cpp)
+zarn_fuzz_target(savedtable savedtable tests/fuzz/fuzz_savedtable.cpp poker/table/SavedTable.cpp)

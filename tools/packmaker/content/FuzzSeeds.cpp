@@ -6,6 +6,7 @@
 
 #include "tools/packmaker/content/CharacterArt.h"
 #include "tools/packmaker/content/Content.h"
+#include "tools/packmaker/content/SavedTableSeeds.h"
 #include "tools/packmaker/fonts/FontSheets.h"
 #include "tools/packmaker/sound/SoundContent.h"
 #include "tools/packmaker/lib/Raster.h"
@@ -85,6 +86,7 @@ bool WriteFuzzSeeds(const std::string& folder) {
     ok &= WriteSoundFuzzSeeds(folder);
     ok &= WriteFontFuzzSeeds(folder);
     ok &= WriteReaderFuzzSeeds(folder);
+    ok &= WriteSavedTableFuzzSeeds(folder);
     return ok;
 }
 
