@@ -8,27 +8,12 @@
 #include "poker/betting/BettingRound.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
+#include "screens/table/PanelLabel.h"
 
 namespace {
 
 constexpr std::int32_t kLabelFont = 6;
 constexpr std::int32_t kDisabledFont = 13;
-
-TextLabel* MakeLabel(ActionPanel& panel, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t font,
-                     const char* text) {
-    auto* label = new TextLabel;
-    if (!label) return nullptr;
-    if (font > 0) label->SetFont(font);
-    label->SetWidth(width);
-    label->SetHeight(19);
-    label->SetAlignment(kAlignMiddle | kAlignCentre);
-    panel.AddControl(label, true);
-    label->MoveTo(x, y);
-    // Over a button: drawn on it.
-    label->SetPriority(3);
-    label->SetText(text);
-    return label;
-}
 
 }  // namespace
 
@@ -73,9 +58,9 @@ void ActionPanel::Build() {
         AddControl(fold_, true);
         fold_->MoveTo(6, 114);
     }
-    callLabel_ = MakeLabel(*this, 8, 66, 84, kLabelFont, "Call $0");
-    cashLabel_ = MakeLabel(*this, 8, 41, 60, 0, " $0");
-    raiseLabel_ = MakeLabel(*this, 8, 91, 84, kLabelFont, "Raise $0");
+    callLabel_ = AddPanelLabel(*this, 8, 66, 84, 19, kLabelFont, "Call $0", true);
+    cashLabel_ = AddPanelLabel(*this, 8, 41, 60, 19, 0, " $0", false);
+    raiseLabel_ = AddPanelLabel(*this, 8, 91, 84, 19, kLabelFont, "Raise $0", true);
     highlight_ = new View;
     if (highlight_) {
         highlight_->SetView(3307);

@@ -4,6 +4,7 @@
 
 #include "engine/text/TextLabel.h"
 #include "poker/table/PlayerSeat.h"
+#include "screens/table/PanelLabel.h"
 
 namespace {
 
@@ -21,19 +22,6 @@ constexpr ChipPlace kChipPlaces[BetPanel::kChips] = {
 
 constexpr std::int32_t kFirstRepeat = 60;
 constexpr std::int32_t kRepeatEvery = 6;
-
-TextLabel* MakeLabel(BetPanel& panel, std::int32_t x, std::int32_t y) {
-    auto* label = new TextLabel;
-    if (!label) return nullptr;
-    label->SetWidth(90);
-    label->SetHeight(18);
-    label->SetAlignment(kAlignMiddle | kAlignCentre);
-    panel.AddControl(label, true);
-    label->MoveTo(x, y);
-    label->SetPriority(3);
-    label->SetText("$0");
-    return label;
-}
 
 }  // namespace
 
@@ -116,8 +104,8 @@ void BetPanel::Build() {
         AddControl(p.button, true);
         p.button->MoveTo(p.x, p.y);
     }
-    amountLabel_ = MakeLabel(*this, 167, 38);
-    restLabel_ = MakeLabel(*this, 167, 70);
+    amountLabel_ = AddPanelLabel(*this, 167, 38, 90, 18, 0, "$0", false);
+    restLabel_ = AddPanelLabel(*this, 167, 70, 90, 18, 0, "$0", false);
 }
 
 void BetPanel::Open(std::int32_t cash, std::int32_t minimum, std::int32_t maximum, std::int32_t initialBet) {
@@ -146,22 +134,16 @@ void BetPanel::UseRaiseLook() {
     ApplyBackdrop();
 }
 
-void BetPanel::UseStandardLook() {
-    alternate_ = 0;
-    ApplyBackdrop();
-    for (std::int32_t i = 0; i < kChips; ++i) {
-        if (!chips_[i]) continue;
-        chips_[i]->SetView(kChipPlaces[i].standard);
-        chips_[i]->ApplyLook();
-    }
-}
+void BetPanel::UseStandardLook() { UseChipLook(0); }
 
-void BetPanel::UseAlternateLook() {
-    alternate_ = 1;
+void BetPanel::UseAlternateLook() { UseChipLook(1); }
+
+void BetPanel::UseChipLook(std::int32_t alternate) {
+    alternate_ = alternate;
     ApplyBackdrop();
     for (std::int32_t i = 0; i < kChips; ++i) {
         if (!chips_[i]) continue;
-        chips_[i]->SetView(kChipPlaces[i].alternate);
+        chips_[i]->SetView(alternate ? kChipPlaces[i].alternate : kChipPlaces[i].standard);
         chips_[i]->ApplyLook();
     }
 }

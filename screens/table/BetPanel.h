@@ -99,6 +99,7 @@ public:
 
 private:
     void ApplyBackdrop();
+    void UseChipLook(std::int32_t alternate);
 
     std::int32_t bet_ = 0;
     std::int32_t rest_ = 0;

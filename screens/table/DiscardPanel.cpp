@@ -6,6 +6,7 @@
 #include "engine/text/TextLabel.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
+#include "screens/table/PanelLabel.h"
 
 DiscardCardButton::DiscardCardButton(DiscardPanel* panel, std::int32_t k) : CommandButton(0), panel_(panel), k_(k) {
     SetView(DiscardPanel::kNoCardPicture);
@@ -30,16 +31,7 @@ void DiscardPanel::Build() {
             AddControl(button, true);
             button->MoveTo(x, 33);
         }
-        auto* label = new TextLabel;
-        labels_[k - 1] = label;
-        if (label) {
-            label->SetWidth(55);
-            label->SetHeight(25);
-            label->SetAlignment(kAlignMiddle | kAlignCentre);
-            AddControl(label, true);
-            label->MoveTo(x, 118);
-            label->SetText("Hold");
-        }
+        labels_[k - 1] = AddPanelLabel(*this, x, 118, 55, 25, 0, "Hold", false);
         auto* marker = new View;
         markers_[k - 1] = marker;
         if (marker) {
