@@ -3,6 +3,7 @@
 #include "engine/settings/Random.h"
 #include "opponents/analysis/HoldemStartClass.h"
 #include "opponents/analysis/StudEnumeration.h"
+#include "opponents/draw/TableDrawDecisions.h"
 #include "opponents/model/PlayerBlock.h"
 #include "opponents/personality/Personality.h"
 #include "poker/table/PlayerSeat.h"
@@ -104,6 +105,24 @@ void OpponentPlayers::SwapOpponentSeats(PlayerSeat& observer, std::int32_t a, st
 
 void OpponentPlayers::RestoreOpponentRecord(PlayerSeat& seat, const std::uint8_t* bytes) {
     if (seat.GetOpponentRecord() && bytes) PlayerBlock(seat.GetOpponentRecord()).ReadFrom(bytes);
+}
+
+BetAction OpponentPlayers::DecideDrawAction(std::int32_t beforeDraw, std::int32_t playersDealt,
+                                            std::int32_t playersIn, std::int32_t blindMultiplier) {
+    return DecideTableDrawAction(beforeDraw, playersDealt, playersIn, blindMultiplier);
+}
+
+BetAction OpponentPlayers::DecideLowballAction(std::int32_t beforeDraw, std::int32_t playersDealt,
+                                               std::int32_t playersIn) {
+    return DecideTableLowballAction(beforeDraw, playersDealt, playersIn);
+}
+
+void OpponentPlayers::ChooseDrawDiscards(std::int32_t discards[5], std::int32_t playersIn) {
+    ChooseTableDrawDiscards(discards, playersIn);
+}
+
+void OpponentPlayers::ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) {
+    ChooseTableLowballDiscards(discards, playersIn);
 }
 
 double OpponentPlayers::HoldemStartClassFrequency(std::int32_t startClass) {

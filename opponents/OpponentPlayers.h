@@ -23,6 +23,12 @@ public:
     void SwapOpponentSeats(PlayerSeat& observer, std::int32_t a, std::int32_t b) override;
     void RestoreOpponentRecord(PlayerSeat& seat, const std::uint8_t* bytes) override;
 
+    BetAction DecideDrawAction(std::int32_t beforeDraw, std::int32_t playersDealt, std::int32_t playersIn,
+                               std::int32_t blindMultiplier) override;
+    BetAction DecideLowballAction(std::int32_t beforeDraw, std::int32_t playersDealt, std::int32_t playersIn) override;
+    void ChooseDrawDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
+    void ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
+
     double HoldemStartClassFrequency(std::int32_t startClass) override;
     HandValue SuitCardValue(const CardSet& cards, CardSuit suit, std::int32_t high) override;
     HandValue HighSpadeValue(const CardSet& cards) override;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "opponents/draw/TableDrawDecisions.h"
 #include "opponents/model/PlayerBlock.h"
 #include "opponents/model/SeatOpponentModel.h"
 #include "opponents/personality/ProfileTables.h"
@@ -144,6 +145,47 @@ TEST_F(OpponentPlayersTest, StudCountsThroughTheService) {
     EXPECT_GT(loses, beats);  // a pair of aces against a king and two cards
     EXPECT_EQ(players_.HighSpadeValue(seat).GetRank().Value(), 1);
     EXPECT_DOUBLE_EQ(players_.HoldemStartClassFrequency(6), 66 / 1326.0);
+}
+
+// The hand scripts reach the draw and Lowball deciders through the registered service: the same
+// answers and draws as the table's own deciders from the same script, never the stand-in's.
+TEST_F(OpponentPlayersTest, DrawDecisionsThroughTheService) {
+    for (int s = 0; s < 3; ++s) MakeSeat(s, s + 1);
+    BettingRound& round = table_->GetBettingRound();
+    ASSERT_TRUE(round.StartHand(3));
+    round.StartBettingRound(0, 3);
+    table_->SetCurrentSeat(0);
+    round.Bet(5);
+    table_->SetCurrentSeat(1);
+    ScriptedRandom random;
+    for (int i = 0; i < 12; ++i) {
+        std::vector<std::int32_t> script;
+        for (int k = 0; k < 40; ++k) script.push_back((i * 7 + k * 3) % 2);
+        random.Script(script);
+        const BetAction viaService = ComputerPlayers().DecideDrawAction(1, 3, 3, 1);
+        const std::vector<std::int32_t> asked = random.Asked();
+        random.Script(script);
+        EXPECT_EQ(viaService, DecideTableDrawAction(1, 3, 3, 1));
+        EXPECT_EQ(random.Asked(), asked);
+        EXPECT_NE(viaService, ACTION_CHECK);
+        EXPECT_NE(viaService, ACTION_BET);
+        random.Script(script);
+        const BetAction lowball = ComputerPlayers().DecideLowballAction(1, 3, 3);
+        random.Script(script);
+        EXPECT_EQ(lowball, DecideTableLowballAction(1, 3, 3));
+    }
+    std::int32_t viaService[5] = {7, 7, 7, 7, 7}, direct[5] = {7, 7, 7, 7, 7};
+    random.Script({1, 0, 1, 0});
+    ComputerPlayers().ChooseDrawDiscards(viaService, 3);
+    random.Script({1, 0, 1, 0});
+    ChooseTableDrawDiscards(direct, 3);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(viaService[k], direct[k]);
+    random.Script({0, 1, 0, 1});
+    ComputerPlayers().ChooseLowballDiscards(viaService, 3);
+    random.Script({0, 1, 0, 1});
+    ChooseTableLowballDiscards(direct, 3);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(viaService[k], direct[k]);
+    round.FreeArrays();
 }
 
 }  // namespace
