@@ -55,6 +55,7 @@ TEST_F(PokerTableLinkTest, StakesAndGamesReachTheTable) {
 TEST_F(PokerTableLinkTest, TheSavedTableGoesThroughTheRosterSideFileAndBack) {
     static const SavedGameFormat kFormat = {SavedTablePlayerName, WriteSavedTable, ReadSavedTable};
     SetSavedGameFormat(&kFormat);
+    manager_->SetCurrentPlayer(0, "Alice");
     table_->GetSeat(5)->SetKind(kSeatHuman);
     table_->GetSeat(5)->SetCharacterId(12);
     table_->GetSeat(5)->SetCash(1250);
@@ -63,6 +64,8 @@ TEST_F(PokerTableLinkTest, TheSavedTableGoesThroughTheRosterSideFileAndBack) {
     table_->GetSeat(2)->SetCash(900);
     table_->GetSeat(2)->GetOpponentRecord()[17] = 0x33;
     table_->SetDealerSeat(2);
+    table_->SetGameType(12);
+    table_->SetStakeLevel(3);
 
     std::unique_ptr<SavedTable> saved(static_cast<SavedTable*>(CurrentTableLink()->BuildSavedTable()));
     ASSERT_NE(nullptr, saved);
@@ -73,18 +76,18 @@ TEST_F(PokerTableLinkTest, TheSavedTableGoesThroughTheRosterSideFileAndBack) {
     rostertest::ScratchFolder dir;
     {
         PlayerRoster roster(dir.Folder().c_str());
-        const std::int16_t player = roster.AddPlayer("Player", 1);
+        const std::int16_t player = roster.AddPlayer("Alice", 1);
         ASSERT_GE(player, 0);
         EXPECT_EQ(kRosterOk, roster.SaveWithSavedGame(player, saved.get()));
     }
-    const std::vector<std::uint8_t> side = dir.Read("Player1.KPS");
+    const std::vector<std::uint8_t> side = dir.Read("Alice1.KPS");
     ASSERT_EQ(4u + 30206u, side.size());
     EXPECT_EQ(0, std::memcmp(side.data(), "KPKS", 4));
     EXPECT_EQ(0, std::memcmp(side.data() + 4, expected, sizeof expected));
 
     PlayerRoster again(dir.Folder().c_str());
     ASSERT_EQ(kRosterOk, again.LoadAll());
-    std::unique_ptr<EngineObject> taken(again.TakeSavedGame(again.FindPlayer("Player")));
+    std::unique_ptr<EngineObject> taken(again.TakeSavedGame(again.FindPlayer("Alice")));
     ASSERT_NE(nullptr, taken);
     std::uint8_t back[SavedTable::kFileSize];
     static_cast<SavedTable*>(taken.get())->WriteTo(back);
