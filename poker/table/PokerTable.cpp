@@ -1,11 +1,13 @@
 #include "poker/table/PokerTable.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "engine/app/Application.h"
 #include "engine/core/ObjectList.h"
 #include "engine/game/NetworkSession.h"
+#include "engine/game/PokerGameManager.h"
 #include "engine/objects/CardSprite.h"
 #include "engine/objects/View.h"
 #include "engine/panel/Panel.h"
@@ -16,6 +18,7 @@
 #include "poker/table/Deck.h"
 #include "poker/table/GameTypes.h"
 #include "poker/table/PlayerSeat.h"
+#include "poker/table/SavedTable.h"
 #include "poker/table/TableMenu.h"
 #include "poker/table/TableScreensService.h"
 
@@ -281,4 +284,39 @@ void PokerTable::SaveHumanCash() {
     for (PlayerSeat* seat : seats_) {
         if (seat && seat->GetKind() == kSeatHuman && !seat->GetNetworkFlag()) seat->WriteBackHumanCash();
     }
+}
+
+SavedTable* PokerTable::BuildSavedTable() const {
+    auto* saved = new SavedTable;
+    if (!saved) return nullptr;
+    auto* manager = dynamic_cast<PokerGameManager*>(g_gameManager);
+    if (manager && manager->GetPlayerName()) {
+        std::snprintf(saved->playerName_, sizeof saved->playerName_, "%s", manager->GetPlayerName());
+    }
+    saved->gameType_ = selectedGame_;
+    saved->stakeLevel_ = stakeLevel_;
+    saved->stakesMultiplier_ = multiplier_;
+    for (std::int32_t i = 0; i < kSeats; ++i) {
+        const PlayerSeat* seat = seats_[i];
+        if (!seat) continue;
+        saved->seatKind_[i] = seat->GetKind();
+        if (seat->GetKind() == kSeatEmpty) continue;
+        saved->characterId_[i] = seat->GetCharacterId();
+        saved->cash_[i] = seat->GetCash();
+        saved->reserve_[i] = seat->GetReserve();
+        std::memcpy(saved->block_[i], seat->GetOpponentRecord(), SavedTable::kBlockSize);
+    }
+    saved->buttonSeat_ = buttonSeat_;
+    saved->homePosition_ = homePosition_;
+    saved->casinoPosition_ = casinoPosition_;
+    saved->firstDealer_ = firstDealer_;
+    saved->tournament_ = tournament_;
+    if (tournament_) {
+        saved->handsPlayed_ = tournamentHandsPlayed_;
+        saved->hands_ = tournamentHands_;
+        saved->buyIn_ = buyIn_;
+        saved->savedStakeLevel_ = savedStakeLevel_;
+        saved->savedMultiplier_ = savedMultiplier_;
+    }
+    return saved;
 }

@@ -12,6 +12,7 @@ class Deck;
 class ObjectList;
 class Panel;
 class PlayerSeat;
+class SavedTable;
 class ScreenObject;
 class TextLabel;
 class View;
@@ -140,6 +141,8 @@ public:
 
     // Money.
     void SaveHumanCash();
+    // A new record of the table and its seats for a later table to resume from (the caller's).
+    SavedTable* BuildSavedTable() const;
 
     // Labels across the table.
     TextLabel* GetPotLabel() const { return potLabel_; }

@@ -7,11 +7,13 @@
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
 #include "opponents/OpponentPlayers.h"
+#include "poker/table/SavedTable.h"
 #include "programs/zarn/Menus.h"
 #include "screens/atm/RoomAtm.h"
 #include "screens/debug/PokerificDialog.h"
 #include "screens/menu/MenuCommands.h"
 #include "screens/records/RosterAccess.h"
+#include "screens/records/SavedGameFormat.h"
 #include "screens/roster/PlayerScreensRoom.h"
 
 namespace {
@@ -24,6 +26,9 @@ Room* MakeZarnRoom(std::int32_t number, std::int32_t colorScheme) {
     return new PlayerScreensRoom(colorScheme);
 }
 
+// The roster writes a saved table into the player's side file through these.
+constexpr SavedGameFormat kSavedTableFormat = {SavedTablePlayerName, WriteSavedTable, ReadSavedTable};
+
 }  // namespace
 
 void SetUpZarn() {
@@ -32,6 +37,7 @@ void SetUpZarn() {
     RegisterZarnMenus();
     SetRoomFactory(MakeZarnRoom);
     SetPlayerRosterFactory(MakeProgramRoster);
+    SetSavedGameFormat(&kSavedTableFormat);
     SetMenuCommandHandler(OnMenuCommand);
     RegisterPokerificDialog();
     // The table characters come with the rest of the computer players.

@@ -2,10 +2,12 @@
 
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
+#include "poker/table/SavedTable.h"
 
 bool PokerTableLink::IsHandOver() { return table_->IsHandOver() != 0; }
 bool PokerTableLink::IsTournament() { return table_->IsTournament() != 0; }
 void PokerTableLink::SaveHumanCash() { table_->SaveHumanCash(); }
+EngineObject* PokerTableLink::BuildSavedTable() { return table_->BuildSavedTable(); }
 void PokerTableLink::SetGameType(std::int32_t type) { table_->SetGameType(type); }
 std::int32_t PokerTableLink::GetGameType() { return table_->GetGameType(); }
 std::int32_t PokerTableLink::GetPlayedGameType() { return table_->GetPlayedGameType(); }

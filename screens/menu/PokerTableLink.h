@@ -1,5 +1,5 @@
 // The table screens' link to the one PokerTable while no table room registers a link of its own:
-// what the table offers goes to it; the room's parts (panels, colour scheme, saved tables) wait
+// what the table offers goes to it; the room's parts (panels, colour scheme) wait
 // for the room.
 #pragma once
 
@@ -15,7 +15,7 @@ public:
     bool IsHandOver() override;
     bool IsTournament() override;
     void SaveHumanCash() override;
-    EngineObject* BuildSavedTable() override { return nullptr; }
+    EngineObject* BuildSavedTable() override;
     void SetGameType(std::int32_t type) override;
     std::int32_t GetGameType() override;
     std::int32_t GetPlayedGameType() override;

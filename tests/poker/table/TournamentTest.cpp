@@ -1,7 +1,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -9,6 +11,7 @@
 #include "engine/settings/IniSettingsStore.h"
 #include "engine/text/TextLabel.h"
 #include "poker/players/StandInComputerPlayers.h"
+#include "poker/table/SavedTable.h"
 #include "tests/poker/table/TableTestSupport.h"
 
 namespace {
@@ -266,6 +269,65 @@ TEST_F(TournamentTest, AnOccupantChangeHidesTheSeatAndForgetsItBothWays) {
         EXPECT_EQ(players.forgotten_[2 * i], "4>" + std::to_string(i));
         EXPECT_EQ(players.forgotten_[2 * i + 1], std::to_string(i) + ">4");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The record a leaving player takes along: every field from the table as it stands, the opponent
+// blocks copied (not shared), empty seats left zero, a running tournament with its saved stakes.
+TEST_F(TournamentTest, TheSavedTableHoldsTheTableSeatsAndARunningTournament) {
+    table_->SetStakeMultiplier(2);
+    table_->SetStakeLevel(5);
+    Seat(5)->SetCash(3000);
+    table_->StartTournament(16, 1000, 1);
+    table_->CountTournamentHand();
+    table_->CountTournamentHand();
+    table_->SetDealerSeat(3);
+    table_->SetHomePosition(4);
+    table_->SetCasinoPosition(6);
+    table_->SetFirstDealer(2);
+    Seat(1)->SetReserve(250);
+    Seat(1)->GetOpponentRecord()[0] = 0x5A;
+    Seat(1)->GetOpponentRecord()[PlayerSeat::kOpponentRecordSize - 1] = 0xA5;
+
+    std::unique_ptr<SavedTable> saved(table_->BuildSavedTable());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_STREQ(saved->playerName_, "Player");
+    EXPECT_EQ(saved->gameType_, table_->GetGameType());
+    EXPECT_EQ(saved->stakeLevel_, table_->GetStakeLevel());
+    EXPECT_EQ(saved->stakesMultiplier_, table_->GetStakeMultiplier());
+    for (std::int32_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const PlayerSeat* seat = Seat(i);
+        EXPECT_EQ(saved->seatKind_[i], seat->GetKind());
+        if (seat->GetKind() == kSeatEmpty) {
+            EXPECT_EQ(saved->characterId_[i], 0);
+            EXPECT_EQ(saved->cash_[i], 0);
+            continue;
+        }
+        EXPECT_EQ(saved->characterId_[i], seat->GetCharacterId());
+        EXPECT_EQ(saved->cash_[i], seat->GetCash());
+        EXPECT_EQ(saved->reserve_[i], seat->GetReserve());
+        EXPECT_EQ(std::memcmp(saved->block_[i], seat->GetOpponentRecord(), SavedTable::kBlockSize), 0);
+        EXPECT_NE(static_cast<const void*>(saved->block_[i]), static_cast<const void*>(seat->GetOpponentRecord()));
+    }
+    EXPECT_EQ(saved->seatKind_[7], kSeatEmpty);
+    EXPECT_EQ(saved->block_[1][0], 0x5A);
+    EXPECT_EQ(saved->block_[1][SavedTable::kBlockSize - 1], 0xA5);
+    EXPECT_EQ(saved->reserve_[1], 250);
+    EXPECT_EQ(saved->buttonSeat_, 3);
+    EXPECT_EQ(saved->homePosition_, 4);
+    EXPECT_EQ(saved->casinoPosition_, 6);
+    EXPECT_EQ(saved->firstDealer_, 2);
+    EXPECT_EQ(saved->tournament_, 1);
+    EXPECT_EQ(saved->handsPlayed_, 2);
+    EXPECT_EQ(saved->hands_, 16);
+    EXPECT_EQ(saved->buyIn_, 1000);
+    EXPECT_EQ(saved->savedStakeLevel_, 5);
+    EXPECT_EQ(saved->savedMultiplier_, 2);
+    EXPECT_TRUE(saved->IsValid());
 }
 
 }  // namespace
