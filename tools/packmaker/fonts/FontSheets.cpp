@@ -36,7 +36,7 @@ const std::vector<FontStyle>& SampleFontStyles() {
         {2, "DejaVuSans.ttf", 11, kInk, 0},                        // body text, captions
         {3, "DejaVuSans-Bold.ttf", 11, kInk, 0},                   // highlighted captions
         {4, "DejaVuSans.ttf", 11, kPaper, 0},                      // body text on dark ground
-        {5, "DejaVuSans-Bold.ttf", 12, kPaper, Cube(0, 0, 0)},     // table labels over the felt
+        {5, "DejaVuSans-Bold.ttf", 11, kPaper, Cube(0, 0, 0)},     // table labels over the felt; "5 Card Draw" fits an action line
         {6, "DejaVuSans-Bold.ttf", 12, Cube(5, 5, 1), Cube(0, 0, 0)},
         {7, "DejaVuSans-Bold.ttf", 16, kPaper, Cube(0, 0, 0)},     // titles
         {8, "DejaVuSans.ttf", 11, Grey(9), 0},                     // disabled captions
