@@ -2,7 +2,8 @@
 # Installs what the build needs on Debian 12 when run as root; otherwise prints the apt-get line.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libfreetype-dev fonts-dejavu-core
-          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxtst6)
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth libxtst6
+          redis-server libhiredis-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

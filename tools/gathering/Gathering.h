@@ -1,0 +1,51 @@
+// The gathering place: makes games on a server, seats players and starts, closes and watches
+// games. The command-line tool `gathering` is a thin main over these; tests use them directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/gaming/RedisLink.h"
+#include "platform/gaming/Switches.h"
+
+namespace gathering {
+
+class Gathering {
+public:
+    bool Connect(const gaming::ServerAddress& server);
+    const std::string& Error() const { return error_; }
+
+    // A new game of the kind ("KelvoPoker2" the client's, "KelvoPoker" the main program's) with
+    // its options ("game", "Money"); 0 on failure.
+    std::uint32_t Create(const std::string& kind, const std::vector<std::pair<std::string, std::string>>& options);
+    // A seat for a player: the first free slot, or the one given; false when none is free.
+    bool Seat(std::uint32_t game, const std::string& name, int slot, gaming::Ticket& ticket);
+    // Starts the game, after waiting (at most timeoutMs) until n players are present when n > 0.
+    bool Start(std::uint32_t game, int whenConnected, int timeoutMs);
+    // Seats the player of a slot in another game and tells its library to follow.
+    bool Reseat(std::uint32_t game, int slot, std::uint32_t into, gaming::Ticket& ticket);
+    bool Say(std::uint32_t game, int from, const std::string& text);
+    bool Special(std::uint32_t game);
+    // Takes the slot from its player: its presence and its token go.
+    bool Kick(std::uint32_t game, int slot);
+    bool Close(std::uint32_t game);
+    int Present(std::uint32_t game);
+    std::string Status(std::uint32_t game);
+    // Restricted server users, one per slot, for players of other machines (see README).
+    bool AddSlotUser(const gaming::Ticket& ticket);
+
+    gaming::BlockingLink& Link() { return link_; }
+
+private:
+    bool Ok(const gaming::ReplyPtr& r, const char* what);
+
+    gaming::BlockingLink link_;
+    std::string error_;
+};
+
+// A fresh token: 15 letters and digits from the system's random source.
+std::string NewToken();
+
+}  // namespace gathering
