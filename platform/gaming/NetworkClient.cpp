@@ -310,9 +310,9 @@ void NetworkClient::TakeFrames(int s, const redisReply* entries) {
             Dropped("frame of slot " + std::to_string(s) + ": " + why);
             continue;
         }
-        if (!p.pendingMark.empty() && f.mark == p.pendingMark) return;  // taken once activated
+        if (!p.pendingMark.empty() && f.mark == p.pendingMark) break;  // taken once activated
         p.cursor = id;
-        if (p.occupant.empty() || f.mark != p.occupant) {
+        if (p.occupant.empty() || p.departed || f.mark != p.occupant) {
             ++foreign;
             continue;
         }

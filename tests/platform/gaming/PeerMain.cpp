@@ -1,9 +1,9 @@
 // The peer process of the gaming tests: the test program started again with GAMING_TEST_PEER
 // set plays one player and never reaches the tests.
 //
-//   GAMING_TEST_PEER="<port> <ticket> send <n>"   joins, waits for the start, sends n frames
-//                                                  (8 bytes: 'P' and the number), then stays
-//                                                  until lost (exit 3) or 30 s pass (exit 0)
+//   GAMING_TEST_PEER="<port> <ticket> send <n> [<ms>]"
+//       joins, waits for the start, sends n frames (8 bytes: 'P' and the number, one every ms),
+//       then stays until lost (exit 3) or 30 s pass (exit 0)
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,9 +26,9 @@ __attribute__((constructor(200))) void PeerMain() {
     const char* spec = std::getenv("GAMING_TEST_PEER");
     if (!spec) return;
     std::istringstream in(spec);
-    int port = 0, count = 0;
+    int port = 0, count = 0, every = 0;
     std::string ticketText, mode;
-    in >> port >> ticketText >> mode >> count;
+    in >> port >> ticketText >> mode >> count >> every;
     gaming::Ticket t;
     if (!gaming::ParseTicket(ticketText, t)) ::_exit(10);
     int code = 0;
@@ -42,6 +42,10 @@ __attribute__((constructor(200))) void PeerMain() {
             char frame[8] = {'P'};
             std::memcpy(frame + 1, &i, sizeof i);
             c.Send(frame, sizeof frame);
+            if (every > 0) {
+                c.GameStatus();
+                Pause(every);
+            }
         }
         const bool lost = Until([&] { return c.GameStatus() == -1; }, 30000);
         code = lost ? 3 : 0;
