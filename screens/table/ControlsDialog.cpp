@@ -10,6 +10,7 @@
 #include "engine/panel/Panel.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/sound/SoundEffect.h"
+#include "poker/room/PokerRoom.h"
 #include "screens/records/RosterAccess.h"
 
 namespace {
@@ -187,4 +188,19 @@ void ControlsDialog::OnOk() {
     if (manager) manager->SetAttitude(HelpFileMissing() ? 0 : attitude_);
     SetSoundsOn(sounds_ != 0);
     if (settings) settings->PutInt("Sounds", sounds_);
+}
+
+void OpenRoomControls() {
+    PokerRoom* room = CurrentPokerRoom();
+    if (!room) return;
+    auto* dialog = static_cast<ControlsDialog*>(room->GetSlot(PokerRoom::kControlsSlot));
+    if (!dialog) {
+        dialog = new ControlsDialog;
+        if (!dialog) return;
+        dialog->Hide();
+        dialog->PlaceAt(211, 95);
+        dialog->Build();
+        room->SetSlot(PokerRoom::kControlsSlot, dialog);
+    }
+    dialog->Open(nullptr);
 }

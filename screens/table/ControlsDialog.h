@@ -73,3 +73,7 @@ private:
     std::int32_t sounds_ = 1;
     Script* script_ = nullptr;
 };
+
+// The current room's Controls dialog, made on first use (hidden, placed at 211, 95, built), opened
+// without a script; nothing outside the program's rooms.
+void OpenRoomControls();
