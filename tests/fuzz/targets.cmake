@@ -18,3 +18,4 @@ zarn_fuzz_target(ini ini tests/fuzz/fuzz_ini.cpp platform/src/kernel/ProfileFile
 zarn_fuzz_target(script script tests/fuzz/fuzz_script.cpp platform/backend/ScriptParser.cpp platform/src/user/KeyMap.cpp)
 zarn_fuzz_target(popl popl tests/fuzz/fuzz_popl.cpp opponents/characters/CharacterRecord.cpp)
 zarn_fuzz_target(savedtable savedtable tests/fuzz/fuzz_savedtable.cpp poker/table/SavedTable.cpp)
+zarn_fuzz_target(gaming_replies gaming_replies tests/fuzz/fuzz_gaming_replies.cpp platform/gaming/ReplyDecoders.cpp)

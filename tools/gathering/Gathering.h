@@ -3,17 +3,26 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/gaming/RedisLink.h"
-#include "platform/gaming/Switches.h"
+namespace gaming {
+class BlockingLink;
+struct ServerAddress;
+struct Ticket;
+}  // namespace gaming
 
 namespace gathering {
 
 class Gathering {
 public:
+    Gathering();
+    ~Gathering();
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
+
     bool Connect(const gaming::ServerAddress& server);
     const std::string& Error() const { return error_; }
 
@@ -36,12 +45,12 @@ public:
     // Restricted server users, one per slot, for players of other machines (see README).
     bool AddSlotUser(const gaming::Ticket& ticket);
 
-    gaming::BlockingLink& Link() { return link_; }
+    gaming::BlockingLink& Link() { return *link_; }
 
 private:
-    bool Ok(const gaming::ReplyPtr& r, const char* what);
+    bool Ok(const void* reply, const char* what);
 
-    gaming::BlockingLink link_;
+    std::unique_ptr<gaming::BlockingLink> link_;
     std::string error_;
 };
 

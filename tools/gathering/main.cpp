@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gaming/Switches.h"
 #include "tools/gathering/Gathering.h"
 
 namespace {

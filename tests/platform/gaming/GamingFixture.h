@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/gaming/NetworkClient.h"
-#include "tests/platform/gaming/RedisServer.h"
+#include "platform/gaming/LocalServer.h"
 #include "tools/gathering/Gathering.h"
 
 namespace gaming_test {
@@ -102,7 +102,7 @@ protected:
         return n;
     }
 
-    RedisServer server_;
+    gaming::LocalServer server_;
     gathering::Gathering g_;
     std::size_t logStart_ = 0;
 };
