@@ -142,6 +142,8 @@ BetAction OpponentPlayers::DecideCrissCrossAction(std::int32_t boardCount, std::
 
 void OpponentPlayers::ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) {
     ChooseTableCrissCrossDeclaration(declaration, bothLine);
+}
+
 BetAction OpponentPlayers::DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
                                             std::int32_t bringIn) {
     return ::DecideStudAction(street, playersDealt, playersIn, bringIn);
