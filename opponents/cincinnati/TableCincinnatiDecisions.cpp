@@ -11,16 +11,6 @@
 
 namespace {
 
-// The table's split card number 1-4 once the table keeps one; until then the last board card.
-template <typename Table>
-std::int32_t SplitNumberOf(const Table& table) {
-    if constexpr (requires { table.GetSplitCardNumber(); }) {
-        return table.GetSplitCardNumber();
-    } else {
-        return 4;
-    }
-}
-
 // The view of the table's current seat. Without a table or a seat there, it sees an empty seat
 // that may only check or call.
 class TableCommunityView final : public CommunityTableView {
@@ -39,19 +29,12 @@ public:
     CardSet CrissCrossLine(std::int32_t line, std::int32_t t) const override {
         return table_ && table_->GetBoard() ? table_->GetBoard()->GetCrissCrossLine(line, t) : CardSet();
     }
-    // The split card is the board card of that turning number: its suit splits, high for an ace
-    // or an eight to king.
     SplitCard GetSplitCard() const override {
         SplitCard split;
         if (!table_) return split;
-        split.number = SplitNumberOf(*table_);
-        const CardSet board = TurnedBoard(4);
-        if (split.number >= 1 && split.number <= board.GetCount()) {
-            const Card card = board[split.number - 1];
-            split.suit = card.GetSuit();
-            const int rank = card.GetRankIndex().Value();
-            split.high = rank == 12 || (rank >= 6 && rank <= 11);
-        }
+        split.number = table_->GetSplitCardNumber();
+        split.suit = table_->GetSplitCardSuit();
+        split.high = table_->IsSplitCardHigh() != 0;
         return split;
     }
     bool IsInHand(std::int32_t s) const override {
