@@ -102,14 +102,20 @@ void NetworkClient::CheckHealth() {
     }
 }
 
+// Takes one reply (waiting at most ms) and hands it to its request; false when none came.
+bool NetworkClient::TakeOne(int ms) {
+    ReplyPtr r = link_.Take(ms);
+    if (!r || pending_.empty()) return false;
+    const Pending p = pending_.front();
+    pending_.pop_front();
+    dispatched_ = p.ticket;
+    if (p.kind == Kind::kJoin) joinReply_ = std::move(r);
+    else Dispatch(p, std::move(r));
+    return true;
+}
+
 void NetworkClient::Pump() {
-    while (!pending_.empty()) {
-        ReplyPtr r = link_.Take(0);
-        if (!r) break;
-        const Pending p = pending_.front();
-        pending_.pop_front();
-        dispatched_ = p.ticket;
-        Dispatch(p, std::move(r));
+    while (!pending_.empty() && TakeOne(0)) {
     }
     CheckHealth();
 }
@@ -118,12 +124,7 @@ bool NetworkClient::Await(std::uint64_t ticket, int ms) {
     const long long deadline = NowMs() + ms;
     while (dispatched_ < ticket && !pending_.empty()) {
         const long long left = deadline - NowMs();
-        ReplyPtr r = link_.Take(left > 0 ? static_cast<int>(left) : 0);
-        if (!r) break;
-        const Pending p = pending_.front();
-        pending_.pop_front();
-        dispatched_ = p.ticket;
-        Dispatch(p, std::move(r));
+        if (!TakeOne(left > 0 ? static_cast<int>(left) : 0)) break;
     }
     CheckHealth();
     return dispatched_ >= ticket;
@@ -380,26 +381,11 @@ bool NetworkClient::Join(const Ticket& t, int waitMs) {
     args.push_back(t.token);
     args.push_back(std::to_string(timing_.presenceMs));
     args.push_back(std::to_string(t.slot));
-    link_.Append(args);
-    const std::uint64_t ticket = nextTicket_++;
-    pending_.push_back({Kind::kJoin, ticket, NowMs()});
+    const std::uint64_t ticket = Queue(args, Kind::kJoin);
     link_.Flush(waitMs);
-    // Drain to the join's own reply, which is handled here.
-    ReplyPtr reply;
-    const long long deadline = NowMs() + waitMs;
-    while (!pending_.empty()) {
-        const long long left = deadline - NowMs();
-        ReplyPtr r = link_.Take(left > 0 ? static_cast<int>(left) : 0);
-        if (!r) return false;
-        const Pending p = pending_.front();
-        pending_.pop_front();
-        dispatched_ = p.ticket;
-        if (p.ticket == ticket) {
-            reply = std::move(r);
-            break;
-        }
-        Dispatch(p, std::move(r));
-    }
+    joinReply_.reset();
+    Await(ticket, waitMs);
+    ReplyPtr reply = std::move(joinReply_);
     if (!reply || reply->type != REDIS_REPLY_ARRAY || IntOf(Element(reply.get(), 0)) != 1) {
         const std::string why = reply ? ReplyText(Element(reply.get(), 1)) + ReplyText(reply.get()) : "no answer";
         Log("connected\t" + std::to_string(t.game) + "\t" + std::to_string(t.slot) + "\trefused: " + why);

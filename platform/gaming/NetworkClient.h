@@ -86,6 +86,7 @@ private:
     void Log(const std::string& fields);
     void Lose(const std::string& why);
     std::uint64_t Queue(const Args& args, Kind kind);
+    bool TakeOne(int ms);
     void Pump();
     bool Await(std::uint64_t ticket, int ms);
     void Dispatch(const Pending& p, ReplyPtr reply);
@@ -111,6 +112,7 @@ private:
     std::deque<Pending> pending_;
     std::uint64_t nextTicket_ = 1;
     std::uint64_t dispatched_ = 0;
+    ReplyPtr joinReply_;
 
     bool connected_ = false;
     bool lost_ = false;

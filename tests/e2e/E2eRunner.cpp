@@ -374,33 +374,39 @@ bool Install(const std::string& binDir, const std::string& testDir, const std::s
     return ok ? true : Fail("cannot install the program into " + programDir);
 }
 
+// In a forked child: the program's folder, switches and command line; never returns.
+[[noreturn]] void ExecProgram(const std::string& runDir, const std::string& folder, const char* clock, bool hasInput,
+                              const std::vector<const std::vector<std::string>*>& envLists, const std::string& path,
+                              const std::vector<std::string>& args) {
+    if (::chdir(runDir.c_str()) != 0) ::_exit(126);
+    ::setenv("PLATFORM_VIDEO", "headless", 1);
+    ::setenv("PLATFORM_CLOCK", clock, 1);
+    ::setenv("PLATFORM_LOG", (folder + "/platform.log").c_str(), 1);
+    if (hasInput) ::setenv("PLATFORM_INPUT", (folder + "/input.txt").c_str(), 1);
+    else ::unsetenv("PLATFORM_INPUT");
+    for (char d = 'a'; d <= 'z'; ++d) {
+        const std::string var = std::string("PLATFORM_ROOT_") + static_cast<char>(d - 'a' + 'A');
+        ::setenv(var.c_str(), (folder + "/drives/" + d).c_str(), 1);
+    }
+    for (const std::vector<std::string>* list : envLists) {
+        for (const std::string& e : *list) {
+            const std::size_t eq = e.find('=');
+            if (eq != std::string::npos) ::setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+        }
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(path.c_str(), argv.data());
+    ::_exit(127);
+}
+
 int Run(const Case& c, const std::string& programDir, const std::string& runDir, const std::string& scratch, bool& timedOut) {
     timedOut = false;
     const pid_t pid = ::fork();
     if (pid < 0) return -1;
-    if (pid == 0) {
-        if (::chdir(runDir.c_str()) != 0) ::_exit(126);
-        ::setenv("PLATFORM_VIDEO", "headless", 1);
-        ::setenv("PLATFORM_CLOCK", "virtual", 1);
-        ::setenv("PLATFORM_LOG", (scratch + "/platform.log").c_str(), 1);
-        if (!c.input.empty()) ::setenv("PLATFORM_INPUT", (scratch + "/input.txt").c_str(), 1);
-        else ::unsetenv("PLATFORM_INPUT");
-        for (char d = 'a'; d <= 'z'; ++d) {
-            const std::string var = std::string("PLATFORM_ROOT_") + static_cast<char>(d - 'a' + 'A');
-            ::setenv(var.c_str(), (scratch + "/drives/" + d).c_str(), 1);
-        }
-        for (const std::string& e : c.env) {
-            const std::size_t eq = e.find('=');
-            if (eq != std::string::npos) ::setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-        }
-        const std::string path = programDir + "/" + c.program;
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(path.c_str()));
-        for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(path.c_str(), argv.data());
-        ::_exit(127);
-    }
+    if (pid == 0) ExecProgram(runDir, scratch, "virtual", !c.input.empty(), {&c.env}, programDir + "/" + c.program, c.args);
     // A safety net only: the program runs on the virtual clock and normally ends by itself.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(c.timeoutSeconds);
     int status = 0;
@@ -619,29 +625,8 @@ bool RunNetworkCase(const Case& c, const std::string& casePath, const std::strin
             break;
         }
         if (pid == 0) {
-            if (::chdir(runDir.c_str()) != 0) ::_exit(126);
-            ::setenv("PLATFORM_VIDEO", "headless", 1);
-            ::setenv("PLATFORM_CLOCK", "real", 1);
-            ::setenv("PLATFORM_LOG", (dir + "/platform.log").c_str(), 1);
-            if (!p.input.empty()) ::setenv("PLATFORM_INPUT", (dir + "/input.txt").c_str(), 1);
-            else ::unsetenv("PLATFORM_INPUT");
-            for (char d = 'a'; d <= 'z'; ++d) {
-                const std::string var = std::string("PLATFORM_ROOT_") + static_cast<char>(d - 'a' + 'A');
-                ::setenv(var.c_str(), (dir + "/drives/" + d).c_str(), 1);
-            }
-            ::setenv("PLATFORM_GAMING_SERVER", address.c_str(), 1);
-            ::setenv("PLATFORM_GAMING_TICKET", ticket.c_str(), 1);
-            for (const std::vector<std::string>* list : {&c.env, &p.env})
-                for (const std::string& e : *list) {
-                    const std::size_t eq = e.find('=');
-                    if (eq != std::string::npos) ::setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-                }
-            const std::string path = programDir + "/" + p.program;
-            std::vector<char*> argv{const_cast<char*>(path.c_str())};
-            for (const std::string& a : p.args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(path.c_str(), argv.data());
-            ::_exit(127);
+            const std::vector<std::string> seat{"PLATFORM_GAMING_SERVER=" + address, "PLATFORM_GAMING_TICKET=" + ticket};
+            ExecProgram(runDir, dir, "real", !p.input.empty(), {&seat, &c.env, &p.env}, programDir + "/" + p.program, p.args);
         }
         running[i].pid = pid;
     }

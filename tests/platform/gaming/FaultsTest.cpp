@@ -236,6 +236,11 @@ TEST_F(ServerFaults, AKilledServerLosesEveryone) {
     EXPECT_EQ(alice->Send("x", 1), 0);
     EXPECT_EQ(alice->ReadBuffer(data, 17, 0), 0);
     EXPECT_EQ(alice->PlayerStatus(0), -1);
+    // Lost stays lost until CloseDLL, even with a server on the port again.
+    ASSERT_TRUE(server_.Restart());
+    Pause(200);
+    EXPECT_EQ(alice->GameStatus(), -1);
+    EXPECT_EQ(alice->CloseDll(), 1);
     EXPECT_EQ(LogCount("net\tlost\tserver unreachable"), 2);
 }
 
