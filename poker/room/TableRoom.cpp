@@ -169,7 +169,14 @@ void TableRoom::ShowSeats() {
     }
 }
 
-void TableRoom::ApplyTableLook() {}
+void TableRoom::ApplyTableLook() {
+    if (!table_) return;
+    if (colorScheme_ == 2) {
+        table_->SetAlternateLook();
+    } else {
+        table_->SetStandardLook();
+    }
+}
 
 void TableRoom::SetColorScheme(std::int32_t scheme) {
     colorScheme_ = scheme;
