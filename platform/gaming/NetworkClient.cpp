@@ -137,7 +137,13 @@ void NetworkClient::Dispatch(const Pending& p, ReplyPtr reply) {
         break;
     case Kind::kPoll:
         pollOutstanding_ = false;
-        if (reply->type == REDIS_REPLY_ARRAY) HandlePoll(reply.get());
+        // An error answer (a refused command, a server out of memory) is the server's fault, not
+        // the peers': it is -2 to CheckPlayerConnectStatus until a poll succeeds again.
+        // A partly refused poll is not taken either: an unread presence would look like a departure.
+        serverError_ = reply->type != REDIS_REPLY_ARRAY;
+        for (std::size_t i = 0; !serverError_ && i < reply->elements; ++i)
+            serverError_ = !reply->element[i] || reply->element[i]->type == REDIS_REPLY_ERROR;
+        if (!serverError_) HandlePoll(reply.get());
         break;
     case Kind::kRange:
         rangeOk_ = reply->type == REDIS_REPLY_STRING;
@@ -599,6 +605,7 @@ int NetworkClient::PlayerStatus(int slot) {
     if (!connected_ || slot < 0 || slot >= kSlots) return -1;
     if (slot == ticket_.slot) return lost_ ? -1 : 0;
     FreshPoll();
+    if (serverError_ && !lost_) return -2;
     Peer& p = peers_[slot];
     const bool gone = p.flagged || p.occupant.empty() || p.alive != p.occupant;
     if (!gone) return 0;

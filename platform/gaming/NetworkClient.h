@@ -122,6 +122,7 @@ private:
     bool frozen_ = false;  // the roster as of the start (or the own late arrival) is taken
     long long brokenSinceMs_ = 0;
     bool pollOutstanding_ = false;
+    bool serverError_ = false;
     long long lastPollMs_ = 0;
     long long pollSentMs_ = 0;
     std::uint64_t sendNumber_ = 0;

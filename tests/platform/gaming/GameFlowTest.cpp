@@ -209,6 +209,22 @@ TEST_F(Flow, ChatReachesTheCallbacksOnTheCallingThreadOnce) {
     EXPECT_EQ(LogCount("net\tchat\t-1\tWelcome to the table"), 1);
 }
 
+TEST_F(Flow, AServerErrorIsMinusTwoAndNeverADeparture) {
+    const std::uint32_t game = NewGame();
+    auto alice = Join(Seat(game, "Alice"));
+    auto bob = Join(Seat(game, "Bob"));
+    ASSERT_TRUE(g_.Start(game, 2, 5000));
+    ASSERT_TRUE(StatusBecomes(*alice, 1));
+    EXPECT_EQ(alice->PlayerStatus(1), 0);
+    // A key of the wrong type makes the server refuse the poll's transaction.
+    Raw({"DEL", gaming::GameKeys{game}.Arrivals()});
+    Raw({"SET", gaming::GameKeys{game}.Arrivals(), "not a stream"});
+    EXPECT_TRUE(Until([&] { return alice->PlayerStatus(1) == -2; }, 2000));
+    Raw({"DEL", gaming::GameKeys{game}.Arrivals()});
+    EXPECT_TRUE(Until([&] { return alice->PlayerStatus(1) == 0; }, 2000));
+    EXPECT_EQ(LogCount("net\tdeparture"), 0);
+}
+
 TEST_F(Flow, SetGameStateIsKeptWithTheSeat) {
     const std::uint32_t game = NewGame("KelvoPoker");
     const gaming::Ticket t = Seat(game, "Alice");
