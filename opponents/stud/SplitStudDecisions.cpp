@@ -175,10 +175,7 @@ double Boost(double chance, std::int32_t range) {
 }
 
 BetAction DefaultAction(const StudTurn& turn) {
-    StudSeatMemoryEntry& m = turn.Memory();
-    if (!turn.CanCheck() && IsStudBluffPlan(m.plan)) return ACTION_FOLD;
-    if (Random(100) < turn.Strategy().GetSplitStudReassessChance()) m.plan = STUD_PLAN_REASSESS;
-    return turn.CanCheck() ? ACTION_CHECK : ACTION_CALL;
+    return turn.DefaultAction(turn.Strategy().GetSplitStudReassessChance());
 }
 
 BetAction LevelPlanAction(const StudTurn& turn, std::int32_t cardsDealt) {
@@ -401,47 +398,23 @@ std::int32_t ChooseSplitStudPlan(std::int32_t cardsDealt, std::int32_t playersIn
         w += u;
         bluff += u;
     }
-    std::int32_t m3 = st.GetSplitStudRaiseMargin(3);
-    std::int32_t m2 = st.GetSplitStudRaiseMargin(2);
-    std::int32_t m1 = st.GetSplitStudRaiseMargin(1);
+    std::int32_t margins[3];
+    margins[2] = st.GetSplitStudRaiseMargin(3);
+    margins[1] = st.GetSplitStudRaiseMargin(2);
+    margins[0] = st.GetSplitStudRaiseMargin(1);
     const std::int32_t f = st.GetSplitStudFairShareNoise();
     const std::int32_t minus = Random(f);
     const std::int32_t plus = Random(f);
     const double share = (1 + (plus - minus) / 100.0) / std::max(playersIn, 1);
     if (Random(10) < m.upcardThreat) {
-        m3 /= 2;
-        m2 /= 2;
-        m1 /= 2;
+        for (std::int32_t& margin : margins) margin /= 2;
     } else if (game == SplitGame::kHiLo && m.hiddenStrength == 1) {
-        if (cardsDealt <= 4) {
-            m3 *= 2;
-            m2 *= 2;
-            m1 *= 2;
-        } else if (cardsDealt == 5) {
-            m3 = m3 * 3 / 2;
-            m2 = m2 * 3 / 2;
-            m1 = m1 * 3 / 2;
-        }
+        if (cardsDealt <= 4)
+            for (std::int32_t& margin : margins) margin *= 2;
+        else if (cardsDealt == 5)
+            for (std::int32_t& margin : margins) margin = margin * 3 / 2;
     }
-    const double t3 = m3 / 100.0 + share;
-    const double t2 = m2 / 100.0 + share;
-    const double t1 = m1 / 100.0 + share;
-    std::int16_t plan = 0;
-    if (w > t3)
-        plan = STUD_PLAN_RAISE_3;
-    else if (w > t2)
-        plan = STUD_PLAN_RAISE_2;
-    else if (w > t1)
-        plan = STUD_PLAN_RAISE_1;
-    else if (bluff > t3)
-        plan = STUD_PLAN_BLUFF_3;
-    else if (bluff > t2)
-        plan = STUD_PLAN_BLUFF_2;
-    else if (bluff > t1)
-        plan = STUD_PLAN_BLUFF_1;
-    if (plan == 0) return 0;
-    m.plan = plan;
-    return 1;
+    return SetStudPlanByMargins(m, w, bluff, margins, share);
 }
 
 BetAction DecideSplitStudAction(std::int32_t cardsDealt, std::int32_t playersDealt, std::int32_t playersIn,
@@ -472,9 +445,7 @@ BetAction DecideSplitStudAction(std::int32_t cardsDealt, std::int32_t playersDea
             if (!turn.CanRaise()) return ACTION_CALL;
             return Random(5) + 3 < turn.RoundRaises(turn.Self()) ? ACTION_CALL : ACTION_RAISE;
         case STUD_PLAN_LOCK:
-            turn.SetBetSizeClass(3);
-            if (turn.CanCheck()) return turn.LockBetOrCheck(8);
-            return turn.CanRaise() ? ACTION_RAISE : ACTION_CALL;
+            return turn.LockAction();
         case STUD_PLAN_REASSESS:
             return ReassessAction(turn, cardsDealt, playersIn);
         default:

@@ -92,19 +92,13 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
         if (all) m.plan = STUD_PLAN_NEAR_LOCK;
     }
     if (cardsDealt == 7) {
-        bool beaten = false;
-        for (std::int32_t s = 0; s < kStudSeats; ++s)
-            if (turn.IsLiveOpponent(s) && m.beats[s] > 0) beaten = true;
-        if (!beaten) m.plan = STUD_PLAN_LOCK;
+        if (turn.Unbeaten()) m.plan = STUD_PLAN_LOCK;
     }
 }
 
 // The default step: a bluff folds facing a bet; the plan may be reassessed; check or call.
 BetAction DefaultAction(const StudTurn& turn) {
-    StudSeatMemoryEntry& m = turn.Memory();
-    if (!turn.CanCheck() && IsStudBluffPlan(m.plan)) return ACTION_FOLD;
-    if (Random(100) < turn.Strategy().GetStudReassessChance()) m.plan = STUD_PLAN_REASSESS;
-    return turn.CanCheck() ? ACTION_CHECK : ACTION_CALL;
+    return turn.DefaultAction(turn.Strategy().GetStudReassessChance());
 }
 
 BetAction LevelPlanAction(const StudTurn& turn, std::int32_t cardsDealt) {
@@ -254,60 +248,9 @@ double EstimateStudWinChance(std::int32_t cardsDealt, std::int32_t playersDealt)
 }
 
 std::int32_t ChooseStudPlan(std::int32_t cardsDealt, std::int32_t playersIn) {
-    const StudTurn turn;
-    if (!turn.Valid()) return 0;
-    StudSeatMemoryEntry& m = turn.Memory();
-    const SeatStrategy st = turn.Strategy();
-    const std::int32_t c = turn.LiveRoundChecks();
-    const std::int32_t bluffFactor = st.GetStudBluffFactor();
-    const std::int32_t k = c * Random(bluffFactor + 1);
-    const std::int32_t threat = Random(m.upcardThreat);
-    const std::int32_t s = threat * Random(5);
-    const std::int32_t push = m.bluffOffset + k + s;
-    const double bluff = push > 10 ? m.winChance + (push - 10) / 100.0 : m.winChance;
-
-    std::int32_t m3 = st.GetStudRaiseMargin(3);
-    std::int32_t m2 = st.GetStudRaiseMargin(2);
-    std::int32_t m1 = st.GetStudRaiseMargin(1);
-    const std::int32_t f = st.GetStudFairShareNoise();
-    const std::int32_t plus = Random(f);
-    const std::int32_t minus = Random(f);
-    const double share = (1 + (plus - minus) / 100.0) / std::max(playersIn, 1);
-    if (Random(10) < m.upcardThreat) {
-        m3 /= 2;
-        m2 /= 2;
-        m1 /= 2;
-    } else if (m.hiddenStrength == 1) {
-        if (cardsDealt == 4) {
-            m3 *= 2;
-            m2 *= 2;
-            m1 *= 2;
-        } else if (cardsDealt == 5) {
-            m3 = m3 * 3 / 2;
-            m2 = m2 * 3 / 2;
-            m1 = m1 * 3 / 2;
-        }
-    }
-    const double t3 = m3 / 100.0 + share;
-    const double t2 = m2 / 100.0 + share;
-    const double t1 = m1 / 100.0 + share;
-    const double w = m.winChance;
-    std::int16_t plan = 0;
-    if (w > t3)
-        plan = STUD_PLAN_RAISE_3;
-    else if (w > t2)
-        plan = STUD_PLAN_RAISE_2;
-    else if (w > t1)
-        plan = STUD_PLAN_RAISE_1;
-    else if (bluff > t3)
-        plan = STUD_PLAN_BLUFF_3;
-    else if (bluff > t2)
-        plan = STUD_PLAN_BLUFF_2;
-    else if (bluff > t1)
-        plan = STUD_PLAN_BLUFF_1;
-    if (plan == 0) return 0;
-    m.plan = plan;
-    return 1;
+    static constexpr StudPlanGetters kGetters{&SeatStrategy::GetStudBluffFactor, &SeatStrategy::GetStudRaiseMargin,
+                                              &SeatStrategy::GetStudFairShareNoise, true};
+    return ChooseStudLevelPlan(kGetters, cardsDealt, playersIn);
 }
 
 BetAction DecideStudAction(std::int32_t cardsDealt, std::int32_t playersDealt, std::int32_t playersIn,
@@ -328,9 +271,7 @@ BetAction DecideStudAction(std::int32_t cardsDealt, std::int32_t playersDealt, s
 
     switch (m.plan) {
         case STUD_PLAN_LOCK:
-            turn.SetBetSizeClass(3);
-            if (turn.CanCheck()) return turn.LockBetOrCheck(8);
-            return turn.CanRaise() ? ACTION_RAISE : ACTION_CALL;
+            return turn.LockAction();
         case STUD_PLAN_NEAR_LOCK: {
             turn.SetBetSizeClass(3);
             if (turn.CanCheck()) return turn.LockBetOrCheck(5);

@@ -60,6 +60,14 @@ public:
     // A lock's bet when the seat can check: bet when every live opponent has exactly one check
     // this round, else check when random(oneIn) is 0 (drawn at the first that has not).
     BetAction LockBetOrCheck(std::int32_t oneIn) const;
+        // No live opponent has a holding that beats the hand.
+    bool Unbeaten() const;
+    // A lock: bet-size class 3; the lock's bet or check when the seat can check, else a raise
+    // when allowed, else a call.
+    BetAction LockAction() const;
+    // The default step: a bluff folds facing a bet; random(100) below the reassess chance
+    // reassesses; check when the seat can, else call.
+    BetAction DefaultAction(std::int16_t reassessChance) const;
     // (base + draws random(range) summed) / 100, the street factor and the opponent noise.
     static double DrawFactor(std::int32_t base, std::int32_t range, int draws);
     void DrawHandFactors(std::int32_t streetBase, std::int32_t streetRange, int streetDraws) const;
@@ -112,6 +120,21 @@ double StudBettingWeight(const StudTurn& turn, std::int32_t o, double earlierCal
 // A plan-drop step shared by the level plans: level 1 to call, level 2 to call or level 1,
 // level 3 to level 1 or 2, else a reassess draw. The plan's drop and reassess chances are given.
 void StudDropPlan(StudSeatMemoryEntry& m, std::int32_t level, std::int16_t dropChance, std::int16_t reassessChance);
+
+// The raise margins m1-m3 (in hundredths) over the fair share: the first of win > t3, t2, t1
+// and then bluff > t3, t2, t1 (t_k = m_k / 100 + share) sets the plan and gives 1; else 0.
+std::int32_t SetStudPlanByMargins(StudSeatMemoryEntry& m, double win, double bluff, const std::int32_t margins[3],
+                                  double share);
+
+// The plan choice of the seven-card games without a split pot and of 5 Card Stud, over their
+// group's getters; the hidden-strength margins only where asked.
+struct StudPlanGetters {
+    std::int16_t (SeatStrategy::*bluffFactor)() const;
+    std::int16_t (SeatStrategy::*raiseMargin)(std::int16_t) const;
+    std::int16_t (SeatStrategy::*fairShareNoise)() const;
+    bool hiddenStrength;
+};
+std::int32_t ChooseStudLevelPlan(const StudPlanGetters& getters, std::int32_t cardsDealt, std::int32_t playersIn);
 
 // The random draws that lower a street's pot-odds noise (each statement its own draw).
 std::int32_t RandomDiv(std::int32_t n, std::int32_t divisor);
