@@ -37,17 +37,17 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
     const std::int32_t up2 = Random(v);
     m.bluffOffset = static_cast<std::int16_t>(up1 - scare * r - up2);
 
-    const CardSet cards = turn.Seat().GetHandCards();
+    const CardSet cards = turn.Own().GetHandCards();
     CardMask unseen = FullDeckMask();
     unseen.RemoveSet(cards);
     for (std::int32_t s = 0; s < kStudSeats; ++s)
-        if (s != turn.Self() && turn.IsDealtIn(s)) unseen.RemoveSet(turn.SeatAt(s)->GetUpCards());
+        if (s != turn.Number() && turn.IsDealtIn(s)) unseen.RemoveSet(turn.Seat(s)->GetUpCards());
     CountFiveStudCompletions(cards, unseen, m.completions);
     for (std::int32_t s = 0; s < kStudSeats; ++s) {
-        if (s == turn.Self())
-            m.upcardThreat = FiveStudUpcardThreat(turn.Seat().GetUpCards(), cardsDealt);
+        if (s == turn.Number())
+            m.upcardThreat = FiveStudUpcardThreat(turn.Own().GetUpCards(), cardsDealt);
         else if (turn.IsLiveOpponent(s))
-            CountStudMatchups(cards, unseen, turn.SeatAt(s)->GetUpCards(), 1, m.beats[s], m.ties[s], m.loses[s]);
+            CountStudMatchups(cards, unseen, turn.Seat(s)->GetUpCards(), 1, m.beats[s], m.ties[s], m.loses[s]);
     }
     m.streetMarker = static_cast<std::int16_t>(cardsDealt);
     m.playersInAtAnalysis = static_cast<std::int16_t>(playersIn);
@@ -148,16 +148,16 @@ double EstimateFiveStudWinChance(std::int32_t cardsDealt, std::int32_t playersDe
         q += m.completions[i] * kDrawingWeight[i];
     }
     q = n > 0 ? q / n : 0;
-    if (StudHighValue(turn.Seat().GetHandCards()).GetCategory().IsAtLeast(kCategoryTwoPair)) q = 0;
+    if (StudHighValue(turn.Own().GetHandCards()).GetCategory().IsAtLeast(kCategoryTwoPair)) q = 0;
     if (cardsDealt == 2) q *= 0.2;
     if (cardsDealt == 3) q *= 0.4;
     m.boardFlag = 0;
-    const HandValue own = GetFiveStudBoardValue(turn.Self());
+    const HandValue own = GetFiveStudBoardValue(turn.Number());
     double p = 1;
     for (std::int32_t o = 0; o < kStudSeats; ++o) {
         if (!turn.IsLiveOpponent(o)) continue;
         if (GetFiveStudBoardValue(o).IsGreater(own)) m.boardFlag = 1;
-        const double e = turn.Uncontested(o, playersDealt, OpponentFamily::kFiveStud);
+        const double e = turn.EstimateUncontested(o, playersDealt, OpponentFamily::kFiveStud);
         const std::int32_t total = m.beats[o] + m.ties[o] + m.loses[o];
         const double l = total > 0 ? (m.beats[o] + m.ties[o] / 4.0) / total : 0;
         if (m.opponentNoise[o] * e > threshold) {

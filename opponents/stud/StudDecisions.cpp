@@ -10,10 +10,10 @@
 
 namespace {
 
-bool IsBaseball(const StudTurn& turn) { return turn.Table().GetWildRule() == 1; }
+bool IsBaseball(const StudTurn& turn) { return turn.Board().GetWildRule() == 1; }
 
 CardSet SeatCards(const StudTurn& turn) {
-    return IsBaseball(turn) ? turn.Seat().GetAllCardsThreesNinesWild() : turn.Seat().GetHandCards();
+    return IsBaseball(turn) ? turn.Own().GetAllCardsThreesNinesWild() : turn.Own().GetHandCards();
 }
 
 CardSet UpCardsOf(const StudTurn& turn, const PlayerSeat& seat) {
@@ -34,7 +34,7 @@ CardMask UnseenCards(const StudTurn& turn, const CardSet& seatCards) {
     }
     unseen.RemoveSet(seatCards);
     for (std::int32_t s = 0; s < kStudSeats; ++s)
-        if (s != turn.Self() && turn.IsDealtIn(s)) unseen.RemoveSet(UpCardsOf(turn, *turn.SeatAt(s)));
+        if (s != turn.Number() && turn.IsDealtIn(s)) unseen.RemoveSet(UpCardsOf(turn, *turn.Seat(s)));
     return unseen;
 }
 
@@ -63,8 +63,8 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
 
     const std::int32_t hidden = cardsDealt >= 7 ? 3 : 2;
     for (std::int32_t s = 0; s < kStudSeats; ++s) {
-        if (s == turn.Self()) {
-            const CardSet up = UpCardsOf(turn, turn.Seat());
+        if (s == turn.Number()) {
+            const CardSet up = UpCardsOf(turn, turn.Own());
             CardMask pool = unseen;
             pool.AddSet(cards);
             pool.RemoveSet(up);
@@ -74,7 +74,7 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
             m.hiddenStrength = Random(100) < cut ? 1 : 0;
             m.upcardThreat = baseball ? BaseballUpcardThreat(up, cardsDealt) : PlainUpcardThreat(up, cardsDealt);
         } else if (turn.IsLiveOpponent(s)) {
-            CountStudMatchups(cards, unseen, UpCardsOf(turn, *turn.SeatAt(s)), hidden, m.beats[s], m.ties[s],
+            CountStudMatchups(cards, unseen, UpCardsOf(turn, *turn.Seat(s)), hidden, m.beats[s], m.ties[s],
                               m.loses[s]);
         }
     }
@@ -232,7 +232,7 @@ double EstimateStudWinChance(std::int32_t cardsDealt, std::int32_t playersDealt)
     double p = 1;
     for (std::int32_t o = 0; o < kStudSeats; ++o) {
         if (!turn.IsLiveOpponent(o)) continue;
-        const double e = turn.Uncontested(o, playersDealt, OpponentFamily::kStud);
+        const double e = turn.EstimateUncontested(o, playersDealt, OpponentFamily::kStud);
         const std::int32_t total = m.beats[o] + m.ties[o] + m.loses[o];
         const double l = total > 0 ? (m.beats[o] + m.ties[o] / 4.0) / total : 0;
         if (m.opponentNoise[o] * e > threshold) {

@@ -3,29 +3,18 @@
 #include <algorithm>
 
 #include "engine/settings/Random.h"
-#include "opponents/model/OpponentEstimates.h"
-#include "poker/betting/BettingRound.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 
-StudTurn::StudTurn() : table_(CurrentTable()) {
-    if (!table_) return;
-    self_ = table_->GetCurrentSeat();
-    memory_ = StudSeatMemory(self_);
-    seat_ = memory_ ? table_->GetSeat(self_) : nullptr;
-    round_ = &table_->GetBettingRound();
+StudTurn::StudTurn() {
+    if (!Self()) return;
+    number_ = CurrentSeat();
+    memory_ = StudSeatMemory(number_);
 }
 
-SeatStrategy StudTurn::Strategy() const { return SeatStrategy(seat_->GetStrategy(), seat_->GetMood()); }
+SeatStrategy StudTurn::Strategy() const { return SeatStrategy(Self()->GetStrategy(), Self()->GetMood()); }
 
-bool StudTurn::IsHome() const { return table_->IsHomeGame() == 1; }
-
-PlayerSeat* StudTurn::SeatAt(std::int32_t s) const { return table_->GetSeat(s); }
-
-bool StudTurn::IsLiveOpponent(std::int32_t s) const {
-    const PlayerSeat* seat = SeatAt(s);
-    return s != self_ && seat && seat->GetHandState() == kHandIn;
-}
+bool StudTurn::IsHome() const { return Table()->IsHomeGame() == 1; }
 
 std::int32_t StudTurn::CountLiveOpponents() const {
     std::int32_t n = 0;
@@ -34,35 +23,9 @@ std::int32_t StudTurn::CountLiveOpponents() const {
 }
 
 bool StudTurn::IsDealtIn(std::int32_t s) const {
-    const PlayerSeat* seat = SeatAt(s);
+    const PlayerSeat* seat = Seat(s);
     return seat && seat->GetHandState() != kHandSittingOut;
 }
-
-namespace {
-std::int16_t PositionOf(const PlayerSeat* seat) {
-    return static_cast<std::int16_t>(seat ? seat->GetBettingPosition() : -1);
-}
-}  // namespace
-
-std::int32_t StudTurn::HandRaises(std::int32_t s) const { return round_->GetHandRaises(PositionOf(SeatAt(s))); }
-std::int32_t StudTurn::HandCalls(std::int32_t s) const { return round_->GetHandCalls(PositionOf(SeatAt(s))); }
-std::int32_t StudTurn::RoundRaises(std::int32_t s) const { return round_->GetRoundRaises(PositionOf(SeatAt(s))); }
-std::int32_t StudTurn::RoundCalls(std::int32_t s) const { return round_->GetRoundCalls(PositionOf(SeatAt(s))); }
-std::int32_t StudTurn::RoundChecks(std::int32_t s) const { return round_->GetRoundChecks(PositionOf(SeatAt(s))); }
-bool StudTurn::CanCheck() const { return round_->CanCheck(); }
-bool StudTurn::CanRaise() const { return round_->CanRaise(); }
-bool StudTurn::MustCall() const { return round_->MustCall(); }
-std::int32_t StudTurn::Pot() const { return round_->GetPot(); }
-std::int32_t StudTurn::AmountToCall() const { return round_->GetAmountToCall(); }
-
-double StudTurn::Uncontested(std::int32_t o, std::int32_t n, OpponentFamily family) const {
-    if (!seat_->GetOpponentRecord()) return 0;
-    const PlayerBlock block(seat_->GetOpponentRecord());
-    return EstimateUncontestedRate(block, family, seat_->GetStrategy(), static_cast<std::int16_t>(o),
-                                   static_cast<std::int16_t>(std::clamp(n, 2, 8)), table_->IsTournament() != 0);
-}
-
-void StudTurn::SetBetSizeClass(std::int16_t sizeClass) const { seat_->SetBetSizeClass(sizeClass); }
 
 std::int32_t StudTurn::LiveHandRaises() const {
     std::int32_t r = 0;
