@@ -3,6 +3,7 @@
 #include "engine/settings/Random.h"
 #include "opponents/analysis/HoldemStartClass.h"
 #include "opponents/analysis/StudEnumeration.h"
+#include "opponents/cincinnati/TableCincinnatiDecisions.h"
 #include "opponents/draw/TableDrawDecisions.h"
 #include "opponents/model/PlayerBlock.h"
 #include "opponents/personality/Personality.h"
@@ -127,6 +128,20 @@ void OpponentPlayers::ChooseDrawDiscards(std::int32_t discards[5], std::int32_t 
 
 void OpponentPlayers::ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) {
     ChooseTableLowballDiscards(discards, playersIn);
+}
+
+BetAction OpponentPlayers::DecideCincinnatiAction(std::int32_t boardCount, std::int32_t playersDealt,
+                                                std::int32_t playersIn) {
+    return DecideTableCincinnatiAction(boardCount, playersDealt, playersIn);
+}
+
+BetAction OpponentPlayers::DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt,
+                                                std::int32_t playersIn) {
+    return DecideTableCrissCrossAction(boardCount, playersDealt, playersIn);
+}
+
+void OpponentPlayers::ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) {
+    ChooseTableCrissCrossDeclaration(declaration, bothLine);
 }
 
 BetAction OpponentPlayers::DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
