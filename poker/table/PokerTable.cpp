@@ -193,6 +193,12 @@ void PokerTable::SetUpTable() {
     if (!deck_) deck_ = new Deck;
     if (!discardPile_) discardPile_ = new ObjectList;
     MakeLabels();
+    if (TableScreensService* screens = TableScreens()) {
+        if (!tournamentEntryPanel_) tournamentEntryPanel_ = screens->MakeTablePanel(TablePanel::TournamentEntry, 147, 56);
+        if (!seatChooser_) seatChooser_ = screens->MakeTablePanel(TablePanel::SeatChooser, 130, 30);
+        if (!tournamentResultPanel_)
+            tournamentResultPanel_ = screens->MakeTablePanel(TablePanel::TournamentResult, 275, 172);
+    }
     SeatPlayers();
 }
 

@@ -61,6 +61,9 @@ public:
     bool IsNetworkPlay() const;
     ScreenObject* GetSeatButton(std::int32_t seat) const { return seat >= 0 && seat < kSeats ? seatButtons_[seat] : nullptr; }
     Panel* GetDealPanel() const { return dealPanel_; }
+    Panel* GetTournamentEntryPanel() const { return tournamentEntryPanel_; }
+    Panel* GetSeatChooser() const { return seatChooser_; }
+    Panel* GetTournamentResultPanel() const { return tournamentResultPanel_; }
 
     // Hands and dealing.
     void ResetHand(std::int32_t withPot);
@@ -280,6 +283,9 @@ private:
     std::int32_t handOver_ = 1;
     std::int32_t alternateLook_ = 0;
     View* dealerButton_ = nullptr;
+    Panel* tournamentEntryPanel_ = nullptr;
+    Panel* seatChooser_ = nullptr;
+    Panel* tournamentResultPanel_ = nullptr;
     TextLabel* hintLabels_[2] = {};
     // What the chips last looked like: the last pick of each band, the last four stacks, the
     // last three spots (newest first).

@@ -60,9 +60,6 @@ public:
     virtual ScreenObject* MakeSeatButton(std::int32_t seatNumber) = 0;
     virtual void SetSeatButtonLooks(ScreenObject* seatButton, const std::int32_t cels[4]) = 0;
 
-    // The Dealer's Choice panel for the human dealer; its OK sets the game and starts the deal.
-    virtual void OpenDealersChoicePanel() {}
-
     // The high-score panel: title and second line, five rows of name and amount, woken script.
     virtual void OpenHighScorePanel(const char* title, const char* secondLine, const char* const names[5],
                                     const char* const amounts[5], Script* script) = 0;

@@ -93,7 +93,10 @@ public:
         return button;
     }
     void SetSeatButtonLooks(ScreenObject*, const std::int32_t cels[4]) override { seatLooks_ = Cels(cels); }
-    void OpenDealersChoicePanel() override { calls_.push_back("open dealers choice"); }
+    bool OpenDealersChoicePanel() override {
+        calls_.push_back("open dealers choice");
+        return true;
+    }
     void OpenHighScorePanel(const char* title, const char* second, const char* const names[5],
                             const char* const amounts[5], Script*) override {
         highScores_ = std::string(title) + " / " + second;
