@@ -7,6 +7,7 @@
 #include "opponents/community/CommunityDecisions.h"
 #include "opponents/community/CommunitySeatMemory.h"
 #include "opponents/community/OmahaFutures.h"
+#include "opponents/cincinnati/TableCincinnatiDecisions.h"
 #include "opponents/draw/TableDrawDecisions.h"
 #include "opponents/model/PlayerBlock.h"
 #include "opponents/personality/Personality.h"
@@ -151,6 +152,20 @@ BetAction OpponentPlayers::DecideOmahaHiLoAction(std::int32_t boardCards, std::i
 void OpponentPlayers::StartCommunitySeatHand(std::int32_t seat) { ::StartCommunitySeatHand(seat); }
 
 std::int32_t OpponentPlayers::ClassifyHoldemStart(const CardSet& hole) { return ::ClassifyHoldemStart(hole); }
+
+BetAction OpponentPlayers::DecideCincinnatiAction(std::int32_t boardCount, std::int32_t playersDealt,
+                                                std::int32_t playersIn) {
+    return DecideTableCincinnatiAction(boardCount, playersDealt, playersIn);
+}
+
+BetAction OpponentPlayers::DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt,
+                                                std::int32_t playersIn) {
+    return DecideTableCrissCrossAction(boardCount, playersDealt, playersIn);
+}
+
+void OpponentPlayers::ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) {
+    ChooseTableCrissCrossDeclaration(declaration, bothLine);
+}
 
 BetAction OpponentPlayers::DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
                                             std::int32_t bringIn) {

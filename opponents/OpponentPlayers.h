@@ -32,6 +32,9 @@ public:
     BetAction DecideOmahaAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) override;
     BetAction DecideOmahaHiLoAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) override;
     void StartCommunitySeatHand(std::int32_t seat) override;
+    BetAction DecideCincinnatiAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) override;
+    BetAction DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) override;
+    void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) override;
     BetAction DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
                                std::int32_t bringIn) override;
     BetAction DecideSplitStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
