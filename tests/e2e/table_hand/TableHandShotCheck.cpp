@@ -12,10 +12,7 @@ namespace {
 
 using e2e::Shot;
 
-struct Spot {
-    int x, y;
-};
-constexpr Spot kSeats[8] = {{14, 95}, {218, 95}, {530, 95}, {539, 235}, {530, 375}, {321, 375}, {14, 375}, {2, 235}};
+using e2e::Spot;
 constexpr Spot kButtons[8] = {{21, 75}, {225, 75}, {600, 75}, {609, 215}, {600, 355}, {391, 355}, {21, 355}, {9, 215}};
 constexpr int kCardHeight = 75;
 
@@ -53,7 +50,7 @@ int main(int argc, char** argv) {
     if (!inFlight) Fail("no card in flight in the mid-deal shot");
 
     for (int s = 0; s < 8; ++s) {
-        const Spot seat = kSeats[s];
+        const Spot seat = e2e::kSeatSpots[s];
         const std::string name = "seat " + std::to_string(s);
         const int first = seat.x + (s >= 2 && s <= 5 ? -88 : 73) + 13;
         const int row = seat.y - 77 + kCardHeight / 2;
