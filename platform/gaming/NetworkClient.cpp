@@ -382,11 +382,9 @@ void NetworkClient::ResetGame() {
 
 bool NetworkClient::Join(const Ticket& t, int waitMs) {
     GameKeys keys{t.game};
-    Args args{"EVAL", kJoinScript, "13", keys.Game(), keys.Slot(t.slot), keys.Alive(t.slot), keys.Arrivals(), keys.Chat()};
+    Args args{"EVAL", kJoinScript, "3", keys.Slot(t.slot), keys.Alive(t.slot), keys.Arrivals(),
+              t.token, std::to_string(timing_.presenceMs), std::to_string(t.slot), keys.Game(), keys.Chat()};
     for (int s = 0; s < kSlots; ++s) args.push_back(keys.Frames(s));
-    args.push_back(t.token);
-    args.push_back(std::to_string(timing_.presenceMs));
-    args.push_back(std::to_string(t.slot));
     const std::uint64_t ticket = Queue(args, Kind::kJoin);
     link_.Flush(waitMs);
     joinReply_.reset();

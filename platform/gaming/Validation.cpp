@@ -60,8 +60,8 @@ int Validate(const char* gameName, char* block, int* a, int* b, const char* fold
     if (!link.Connect(server.host, server.port, 1000)) return Result(-1, "server unreachable");
     link.Command({"AUTH", SlotUser(ticket), ticket.token});
     const GameKeys keys{ticket.game};
-    ReplyPtr r = link.Command({"EVAL", kValidateScript, "3", keys.Game(), keys.Slot(ticket.slot), keys.Alive(ticket.slot),
-                               ticket.token, Bounded(gameName), Bounded(folder), Bounded(relaunch)});
+    ReplyPtr r = link.Command({"EVAL", kValidateScript, "2", keys.Slot(ticket.slot), keys.Alive(ticket.slot), ticket.token,
+                               Bounded(gameName), Bounded(folder), Bounded(relaunch), keys.Game()});
     if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != 2 || r->element[0]->type != REDIS_REPLY_INTEGER)
         return Result(-1, r ? "server error: " + ReplyText(r.get()) : "no answer");
     const int result = static_cast<int>(r->element[0]->integer);

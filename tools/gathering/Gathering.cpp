@@ -172,9 +172,9 @@ bool Gathering::AddSlotUser(const gaming::Ticket& t) {
     // Reads of the game's keys; writes only of the own stream, alive key and slot hash, the
     // buffer and the arrivals (the join script writes those two slot fields and the arrival).
     return Ok(link_->Command({"ACL", "SETUSER", user, "reset", "on", ">" + t.token, "+@read", "+@stream", "+@string", "+@hash",
-                             "+@transaction", "+@scripting", "+ping", "-@dangerous", "+eval", "%R~" + keys.Prefix() + "*",
-                             "%W~" + keys.Frames(t.slot), "%W~" + keys.Alive(t.slot), "%W~" + keys.Slot(t.slot),
-                             "%W~" + keys.Buffer(), "%W~" + keys.Arrivals()}).get(),
+                             "+@transaction", "+@scripting", "+ping", "-@dangerous", "+eval", "+pexpire", "+del", "%R~" + keys.Prefix() + "*",
+                             "%RW~" + keys.Frames(t.slot), "%RW~" + keys.Alive(t.slot), "%RW~" + keys.Slot(t.slot),
+                             "%RW~" + keys.Buffer(), "%RW~" + keys.Arrivals()}).get(),
               "acl");
 }
 

@@ -225,6 +225,49 @@ TEST_F(Flow, AServerErrorIsMinusTwoAndNeverADeparture) {
     EXPECT_EQ(LogCount("net\tdeparture"), 0);
 }
 
+TEST_F(Flow, PlayersWithServerUsersOfTheirOwnPlayAndWriteOnlyWhatIsTheirs) {
+    ::setenv("PLATFORM_GAMING_PRESENCE_MS", "500", 1);
+    const std::uint32_t game = NewGame();
+    const gaming::Ticket a = Seat(game, "Alice"), b = Seat(game, "Bob");
+    ASSERT_TRUE(g_.AddSlotUser(a)) << g_.Error();
+    ASSERT_TRUE(g_.AddSlotUser(b)) << g_.Error();
+    // The default user goes: only the slot users are left to the players.
+    Raw({"ACL", "SETUSER", "gathering", "on", ">place", "~*", "&*", "+@all"});
+    Raw({"AUTH", "gathering", "place"});
+    Raw({"ACL", "SETUSER", "default", "off"});
+    ::setenv("PLATFORM_GAMING_SERVER", server_.Address().c_str(), 1);
+    ::setenv("PLATFORM_GAMING_TICKET", gaming::FormatTicket(a).c_str(), 1);
+    char block[GAMING_BLOCK_SIZE];
+    int ia = 0, ib = 0;
+    EXPECT_EQ(gaming::Validate("KelvoPoker2", block, &ia, &ib, "", ""), 1);
+    ::unsetenv("PLATFORM_GAMING_TICKET");
+    auto alice = Join(a);
+    auto bob = Join(b);
+    ASSERT_TRUE(g_.Start(game, 2, 5000));
+    ASSERT_TRUE(StatusBecomes(*alice, 1));
+    ASSERT_TRUE(StatusBecomes(*bob, 1));
+    ASSERT_EQ(alice->Send("mine", 4), 1);
+    EXPECT_EQ(NextFrame(*bob, 0), "mine");
+    ASSERT_EQ(bob->WriteBuffer("bb", 2, 20), 1);
+    char seen[2] = {};
+    EXPECT_TRUE(Until([&] { return alice->ReadBuffer(seen, 2, 20) == 1 && seen[0] == 'b'; }, 2000));
+    Pause(1500);  // three times the presence: the renewals go through
+    EXPECT_EQ(alice->PlayerStatus(1), 0);
+    EXPECT_EQ(bob->GameStatus(), 1);
+
+    gaming::BlockingLink mallory;
+    ASSERT_TRUE(mallory.Connect("127.0.0.1", server_.Port(), 1000));
+    mallory.Command({"AUTH", gaming::SlotUser(a), a.token});
+    const gaming::GameKeys keys{game};
+    for (const gaming::Args& w : {gaming::Args{"XADD", keys.Frames(1), "*", "f", "x"}, gaming::Args{"HSET", keys.Slot(1), "name", "x"},
+                                  gaming::Args{"DEL", keys.Alive(1)}, gaming::Args{"HSET", keys.Game(), "state", "closed"}}) {
+        gaming::ReplyPtr r = mallory.Command(w);
+        EXPECT_TRUE(r && r->type == REDIS_REPLY_ERROR) << w[0] << " " << w[1];
+    }
+    ::unsetenv("PLATFORM_GAMING_PRESENCE_MS");
+    ::unsetenv("PLATFORM_GAMING_SERVER");
+}
+
 TEST_F(Flow, SetGameStateIsKeptWithTheSeat) {
     const std::uint32_t game = NewGame("KelvoPoker");
     const gaming::Ticket t = Seat(game, "Alice");
