@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/core/ObjectList.h"
+#include "engine/app/Application.h"
+#include "engine/game/GameManager.h"
+#include "engine/game/Room.h"
 #include "screens/table/CardBackDialog.h"
 #include "screens/table/CardPickerPanel.h"
 #include "screens/table/ConfirmDialog.h"
@@ -34,9 +38,24 @@ enum Slot : std::int32_t {
 
 Panel* g_panels[kSlotCount] = {};
 
+// One the room made itself counts as well.
+template <class T>
+T* FindInRoom() {
+    Room* room = g_gameManager ? g_gameManager->GetRoom() : nullptr;
+    if (!room) return nullptr;
+    ObjectList& panels = room->Panels();
+    for (std::int32_t i = 0; i < panels.Count(); ++i)
+        if (T* panel = dynamic_cast<T*>(panels.At(i))) return panel;
+    return nullptr;
+}
+
 template <class T>
 T* Get(Slot slot, std::int32_t x, std::int32_t y) {
     if (g_panels[slot]) return static_cast<T*>(g_panels[slot]);
+    if (T* made = FindInRoom<T>()) {
+        g_panels[slot] = made;
+        return made;
+    }
     auto* panel = new T;
     if (!panel) return nullptr;
     panel->PlaceAt(x, y);

@@ -1,5 +1,6 @@
-// The card table's panels of this folder, one each, made on first use (placed from the main
-// window's corner, hidden and built) and kept until their room deletes them.
+// The card table's panels of this folder, one each: the one the room made, or else one made on
+// first use (placed from the main window's corner, hidden and built), kept until their room
+// deletes them.
 #pragma once
 
 class CardBackDialog;
