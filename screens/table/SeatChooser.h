@@ -59,9 +59,6 @@ public:
     static std::int32_t IdOfOption(std::int32_t option);
     static std::int32_t OptionOfId(std::int32_t id);
 
-    // The table's chooser, made (placed, hidden, built) on first use.
-    static SeatChooserDialog* Get();
-
 private:
     void Select(std::int32_t option);
 

@@ -16,6 +16,7 @@
 #include "screens/table/MatchPotPanel.h"
 #include "screens/table/PassCardsPanel.h"
 #include "screens/table/ResetPlayerDialog.h"
+#include "screens/table/SeatChooser.h"
 #include "screens/table/TournamentEntryPanel.h"
 
 namespace {
@@ -33,6 +34,7 @@ enum Slot : std::int32_t {
     kResetPlayer,
     kConfirm,
     kHallResult,
+    kSeatChooser,
     kSlotCount
 };
 
@@ -84,6 +86,7 @@ ResetPlayerDialog* TheResetPlayerDialog() { return Get<ResetPlayerDialog>(kReset
 ConfirmDialog* TheConfirmDialog() { return Get<ConfirmDialog>(kConfirm, 210, 155); }
 
 HallResultDialog* TheHallResultDialog() { return Get<HallResultDialog>(kHallResult, 183, 70); }
+SeatChooserDialog* TheSeatChooserDialog() { return Get<SeatChooserDialog>(kSeatChooser, 130, 30); }
 
 void BuildTablePanels() {
     TheDeclarePanel();
@@ -98,6 +101,7 @@ void BuildTablePanels() {
     TheResetPlayerDialog();
     TheConfirmDialog();
     TheHallResultDialog();
+    TheSeatChooserDialog();
 }
 
 void ForgetTablePanel(const Panel* panel) {

@@ -14,6 +14,7 @@ class MatchPotPanel;
 class Panel;
 class PassCardsPanel;
 class ResetPlayerDialog;
+class SeatChooserDialog;
 class StudDeclarePanel;
 class TournamentEntryPanel;
 
@@ -29,6 +30,7 @@ CardBackDialog* TheCardBackDialog();
 ResetPlayerDialog* TheResetPlayerDialog();
 ConfirmDialog* TheConfirmDialog();
 HallResultDialog* TheHallResultDialog();
+SeatChooserDialog* TheSeatChooserDialog();
 
 // Makes every one of them (the table room's set-up).
 void BuildTablePanels();
