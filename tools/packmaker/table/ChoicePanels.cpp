@@ -104,8 +104,8 @@ void AddDeclarePanels(PackWriter& pack) {
     ChoiceText(declare, 9, 51, "Low");
     ChoiceText(declare, 9, 71, "Both Ways");
     DrawText(declare, 10, 92, "Both ways with the", kDim);
-    DrawText(declare, 28, 186, "Column", kDim);
-    DrawText(declare, 100, 186, "Row", kDim);
+    DrawText(declare, 52, 172, "Column", kDim);
+    DrawText(declare, 123, 172, "Row", kDim);
     AddTex(pack, 3816, declare);
     pack.Add("TEX ", 3815, Cels({CrossLine(true, false), CrossLine(true, true)}));
     pack.Add("TEX ", 3817, Cels({CrossLine(false, false), CrossLine(false, true)}));
