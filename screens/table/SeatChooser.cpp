@@ -110,6 +110,16 @@ std::int32_t SeatButton::HandleEvent(InputEvent& event) {
     return 0;
 }
 
+void SeatButton::Show() {
+    PokerTable* table = CurrentTable();
+    PlayerSeat* seat = table ? table->GetSeat(seat_) : nullptr;
+    if (table && (table->IsNetworkPlay() || (seat && seat->GetKind() != kSeatEmpty)))
+        ShowOccupiedLooks(this);
+    else
+        ShowEmptyLooks(this);
+    CommandButton::Show();
+}
+
 void SeatButton::Click(std::int32_t mouseButton) {
     PokerTable* table = CurrentTable();
     if (!table || table->IsTournament()) return;

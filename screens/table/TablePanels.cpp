@@ -63,6 +63,8 @@ T* Get(Slot slot, std::int32_t x, std::int32_t y) {
     panel->PlaceAt(x, y);
     panel->Hide();
     panel->Build();
+    // The window took the backdrop's size in Build: placed again with it.
+    panel->PlaceAt(x, y);
     g_panels[slot] = panel;
     return panel;
 }
