@@ -50,6 +50,10 @@ public:
     virtual BetAction DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) = 0;
     // 1 high, 2 low, 3 both; for both the line 0 column, 1 row.
     virtual void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) = 0;
+    // The current seat's estimate of its Cincinnati or Criss Cross hand with that many board cards
+    // turned, kept in its decision memory for its next decisions.
+    virtual void EstimateCincinnatiHand(std::int32_t boardCount) = 0;
+    virtual void EstimateCrissCrossHand(std::int32_t boardCount) = 0;
     // Stud: the seven-card games without a split pot, the split-pot games, 5 Card Stud and Pass
     // the Trash (street = cards dealt to each seat; bring-in = PokerTable::GetBlind).
     virtual BetAction DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
