@@ -106,16 +106,7 @@ BetAction ReassessAction(const StudTurn& turn, std::int32_t cardsDealt, std::int
     if (!turn.MustCall()) return turn.CanCheck() ? PlanOrCheck(turn, cardsDealt, playersIn) : ACTION_CALL;
     const double x = m.winChance * turn.Pot() / turn.AmountToCall();
     const std::int32_t noise = turn.Strategy().GetFiveStudPotOddsNoise();
-    std::int32_t k;
-    if (cardsDealt == 2)
-        k = noise / (Random(5) + 1);
-    else if (cardsDealt == 3)
-        k = noise / (Random(2) + 1);
-    else
-        k = noise * (playersIn - 1);
-    std::int32_t n = Random(k);
-    n -= Random(k);
-    n += Random(k);
+    std::int32_t n = StudNoiseSpread(StudNoiseRange(noise, cardsDealt, 2, playersIn));
     const std::int32_t l = std::min(noise, 10);
     if (cardsDealt == 2)
         n -= Random(10 - l);

@@ -215,18 +215,8 @@ BetAction PlanOrCheck(const StudTurn& turn, std::int32_t cardsDealt, std::int32_
 std::int32_t PotOddsNoise(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t playersIn) {
     const SplitGame game = GameOf(turn);
     const std::int32_t noise = turn.Strategy().GetSplitStudPotOddsNoise();
-    std::int32_t k = 0;
-    if (game == SplitGame::kHiLo) {
-        if (cardsDealt == 3)
-            k = noise / (Random(5) + 1);
-        else if (cardsDealt == 4)
-            k = noise / (Random(2) + 1);
-        else
-            k = noise * (playersIn - 1);
-    }
-    std::int32_t n = Random(k);
-    n -= Random(k);
-    n += Random(k);
+    // Only Hi-Lo draws upward noise.
+    std::int32_t n = StudNoiseSpread(game == SplitGame::kHiLo ? StudNoiseRange(noise, cardsDealt, 3, playersIn) : 0);
     const std::int32_t l = std::min(noise, 10);
     switch (game) {
         case SplitGame::kMurder:

@@ -148,18 +148,9 @@ std::int32_t PotOddsNoise(const StudTurn& turn, std::int32_t cardsDealt, std::in
                           std::int32_t bringIn) {
     const std::int32_t noise = turn.Strategy().GetStudPotOddsNoise();
     const bool baseball = IsBaseball(turn);
-    std::int32_t k;
-    if (cardsDealt == 3 && !turn.IsHome() && turn.AmountToCall() == bringIn)
-        k = 0;
-    else if (cardsDealt == 3)
-        k = noise / (Random(5) + 1);
-    else if (cardsDealt == 4)
-        k = noise / (Random(2) + 1);
-    else
-        k = noise * (playersIn - 1);
-    std::int32_t n = Random(k);
-    n -= Random(k);
-    n += Random(k);
+    // Facing only the bring-in of a casino game's first street the range is 0.
+    const bool bringInOnly = cardsDealt == 3 && !turn.IsHome() && turn.AmountToCall() == bringIn;
+    std::int32_t n = StudNoiseSpread(bringInOnly ? 0 : StudNoiseRange(noise, cardsDealt, 3, playersIn));
     const std::int32_t l = std::min(noise, 10);
     if (baseball) {
         if (cardsDealt == 3)

@@ -421,3 +421,16 @@ std::int32_t ChooseStudLevelPlan(const StudPlanGetters& getters, std::int32_t ca
     }
     return SetStudPlanByMargins(m, m.winChance, bluff, margins, share);
 }
+
+std::int32_t StudNoiseRange(std::int32_t noise, std::int32_t street, std::int32_t firstStreet, std::int32_t playersIn) {
+    if (street == firstStreet) return noise / (Random(5) + 1);
+    if (street == firstStreet + 1) return noise / (Random(2) + 1);
+    return noise * (playersIn - 1);
+}
+
+std::int32_t StudNoiseSpread(std::int32_t k) {
+    std::int32_t n = Random(k);
+    n -= Random(k);
+    n += Random(k);
+    return n;
+}

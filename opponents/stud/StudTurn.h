@@ -114,5 +114,10 @@ struct StudPlanGetters {
 };
 std::int32_t ChooseStudLevelPlan(const StudPlanGetters& getters, std::int32_t cardsDealt, std::int32_t playersIn);
 
+// The pot-odds noise range by street: on the first street noise / (random(5) + 1), on the next
+// noise / (random(2) + 1), later noise x (players in - 1); and random(k) - random(k) + random(k).
+std::int32_t StudNoiseRange(std::int32_t noise, std::int32_t street, std::int32_t firstStreet, std::int32_t playersIn);
+std::int32_t StudNoiseSpread(std::int32_t k);
+
 // The random draws that lower a street's pot-odds noise (each statement its own draw).
 std::int32_t RandomDiv(std::int32_t n, std::int32_t divisor);
