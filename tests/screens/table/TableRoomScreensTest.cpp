@@ -122,6 +122,23 @@ TEST_F(TableRoomScreensTest, ADealOfAGameWithoutScriptsTellsSoAndReopensThePanel
     EXPECT_EQ(1, CurrentTable()->IsHandOver());
 }
 
+TEST_F(TableRoomScreensTest, TheHumanDealingDealersChoiceWithoutItsPanelIsToldSo) {
+    PokerTable* table = CurrentTable();
+    table->SetGameType(23);
+    std::int32_t human = -1;
+    for (std::int32_t s = 0; s < PokerTable::kSeats; ++s)
+        if (table->GetSeat(s)->GetKind() == kSeatHuman) human = s;
+    ASSERT_GE(human, 0);
+    table->GetSeat(human)->SetCash(1000);
+    table->SetCasinoPosition(human == 0 ? 7 : human - 1);  // the human deals next
+    const std::size_t mark = testlog::Contents().size();
+    Deal()->Open();
+    Deal()->GetDealButton()->Click(0);
+    EXPECT_EQ(1, testlog::Count("msgbox", "Deal\tHands of Dealer's Choice cannot be played yet.", mark));
+    EXPECT_TRUE(Deal()->IsShown());
+    EXPECT_EQ(1, table->IsHandOver());
+}
+
 TEST_F(TableRoomScreensTest, TheTournamentResultPanelLaysOutAwardsAndWakes) {
     // The table makes it in its set-up, at (275, 172).
     auto* panel = dynamic_cast<TournamentResultPanel*>(CurrentTable()->GetTournamentResultPanel());
