@@ -42,6 +42,10 @@ public:
     void ChooseLowballDiscards(std::int32_t discards[5], std::int32_t) override { StandPat(discards); }
     BetAction DecideCincinnatiAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
     BetAction DecideCrissCrossAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
+    BetAction DecideHoldemAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
+    BetAction DecideOmahaAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
+    BetAction DecideOmahaHiLoAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
+    void StartCommunitySeatHand(std::int32_t) override {}
     void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) override {
         declaration = 1;
         bothLine = 0;
