@@ -2,6 +2,7 @@
 // buttons, the deal panel's Deal and the tournament result panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/objects/View.h"
@@ -122,7 +123,7 @@ TEST_F(TableRoomScreensTest, ADealOfAGameWithoutScriptsTellsSoAndReopensThePanel
     EXPECT_EQ(1, CurrentTable()->IsHandOver());
 }
 
-TEST_F(TableRoomScreensTest, TheHumanDealingDealersChoiceWithoutItsPanelIsToldSo) {
+TEST_F(TableRoomScreensTest, TheHumanDealingDealersChoiceChoosesOnItsPanelOrIsToldSo) {
     PokerTable* table = CurrentTable();
     table->SetGameType(23);
     std::int32_t human = -1;
@@ -130,12 +131,22 @@ TEST_F(TableRoomScreensTest, TheHumanDealingDealersChoiceWithoutItsPanelIsToldSo
         if (table->GetSeat(s)->GetKind() == kSeatHuman) human = s;
     ASSERT_GE(human, 0);
     table->GetSeat(human)->SetCash(1000);
-    table->SetCasinoPosition(human == 0 ? 7 : human - 1);  // the human deals next
+    const std::int32_t before = human == 0 ? 7 : human - 1;  // the human deals next
+    table->SetCasinoPosition(before);
     const std::size_t mark = testlog::Contents().size();
     Deal()->Open();
     Deal()->GetDealButton()->Click(0);
+    EXPECT_TRUE(TheMainTableScreens().IsPanelOpen(TablePanel::DealersChoice));
+    EXPECT_EQ(0, testlog::Count("msgbox", "Deal\t", mark));
+    EXPECT_EQ(1, table->IsHandOver());
+
+    // Screens without that panel: nobody could choose.
+    SetTableScreens(&screens_);
+    table->SetCasinoPosition(before);
+    Deal()->Show();
+    Deal()->GetDealButton()->Click(0);
     EXPECT_EQ(1, testlog::Count("msgbox", "Deal\tHands of Dealer's Choice cannot be played yet.", mark));
-    EXPECT_TRUE(Deal()->IsShown());
+    EXPECT_EQ(1, static_cast<int>(std::count(screens_.calls_.begin(), screens_.calls_.end(), "open deal")));
     EXPECT_EQ(1, table->IsHandOver());
 }
 
