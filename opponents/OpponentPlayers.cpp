@@ -3,6 +3,7 @@
 #include "engine/settings/Random.h"
 #include "opponents/analysis/HoldemStartClass.h"
 #include "opponents/analysis/StudEnumeration.h"
+#include "opponents/draw/DrawDecisions.h"
 #include "opponents/draw/TableDrawDecisions.h"
 #include "opponents/model/PlayerBlock.h"
 #include "opponents/personality/Personality.h"
@@ -123,6 +124,13 @@ void OpponentPlayers::ChooseDrawDiscards(std::int32_t discards[5], std::int32_t 
 
 void OpponentPlayers::ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) {
     ChooseTableLowballDiscards(discards, playersIn);
+}
+
+void OpponentPlayers::ResetDrawDecisionMarks(std::int32_t seat) {
+    if (seat < 0)
+        ResetAllDrawSeatPhases();
+    else
+        ResetDrawSeatPhase(seat);
 }
 
 double OpponentPlayers::HoldemStartClassFrequency(std::int32_t startClass) {

@@ -28,6 +28,7 @@ public:
     BetAction DecideLowballAction(std::int32_t beforeDraw, std::int32_t playersDealt, std::int32_t playersIn) override;
     void ChooseDrawDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
     void ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
+    void ResetDrawDecisionMarks(std::int32_t seat) override;
 
     double HoldemStartClassFrequency(std::int32_t startClass) override;
     HandValue SuitCardValue(const CardSet& cards, CardSuit suit, std::int32_t high) override;
