@@ -7,6 +7,10 @@
 #include "opponents/draw/TableDrawDecisions.h"
 #include "opponents/model/PlayerBlock.h"
 #include "opponents/personality/Personality.h"
+#include "opponents/stud/FiveStudDecisions.h"
+#include "opponents/stud/SplitStudDecisions.h"
+#include "opponents/stud/StudDecisions.h"
+#include "opponents/stud/StudSeatMemory.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 
@@ -131,6 +135,46 @@ void OpponentPlayers::ResetDrawDecisionMarks(std::int32_t seat) {
         ResetAllDrawSeatPhases();
     else
         ResetDrawSeatPhase(seat);
+}
+
+BetAction OpponentPlayers::DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
+                                            std::int32_t bringIn) {
+    return ::DecideStudAction(street, playersDealt, playersIn, bringIn);
+}
+
+BetAction OpponentPlayers::DecideSplitStudAction(std::int32_t street, std::int32_t playersDealt,
+                                                 std::int32_t playersIn, std::int32_t bringIn) {
+    return ::DecideSplitStudAction(street, playersDealt, playersIn, bringIn);
+}
+
+BetAction OpponentPlayers::DecideFiveStudAction(std::int32_t street, std::int32_t playersDealt,
+                                                std::int32_t playersIn, std::int32_t bringIn) {
+    return ::DecideFiveStudAction(street, playersDealt, playersIn, bringIn);
+}
+
+BetAction OpponentPlayers::DecidePassTrashAction(std::int32_t street, std::int32_t playersDealt,
+                                                 std::int32_t playersIn) {
+    return ::DecidePassTrashAction(street, playersDealt, playersIn);
+}
+
+std::int32_t OpponentPlayers::DecideMatchPot(std::int32_t street) { return ::DecideMatchPot(street); }
+
+void OpponentPlayers::FindHighSpadeInPlay() { ::FindHighSpadeInPlay(); }
+
+void OpponentPlayers::RateFiveStudBoards() { ::RateFiveStudBoards(); }
+
+void OpponentPlayers::ChooseTrashToPass(std::int32_t seat, std::int32_t slots[3]) { ::ChooseTrashToPass(seat, slots); }
+
+void OpponentPlayers::ChooseTrashDiscards(std::int32_t seat, std::int32_t flags[7], std::int16_t order[7]) {
+    ::ChooseTrashDiscards(seat, flags, order);
+}
+
+std::int32_t OpponentPlayers::ChooseStudDeclaration(std::int32_t seat) { return ::ChooseStudDeclaration(seat); }
+
+void OpponentPlayers::ResetStudSeatMarkers(std::int32_t seat) { ::ResetStudSeatMarkers(seat); }
+
+void OpponentPlayers::ChooseTrashCards(const CardSet& hand, std::int32_t slots[3], CardSet& passed, CardSet& kept) {
+    ::ChooseTrashCards(hand, slots, passed, kept);
 }
 
 double OpponentPlayers::HoldemStartClassFrequency(std::int32_t startClass) {

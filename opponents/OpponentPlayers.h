@@ -29,6 +29,21 @@ public:
     void ChooseDrawDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
     void ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
     void ResetDrawDecisionMarks(std::int32_t seat) override;
+    BetAction DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
+                               std::int32_t bringIn) override;
+    BetAction DecideSplitStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
+                                    std::int32_t bringIn) override;
+    BetAction DecideFiveStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
+                                   std::int32_t bringIn) override;
+    BetAction DecidePassTrashAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn) override;
+    std::int32_t DecideMatchPot(std::int32_t street) override;
+    void FindHighSpadeInPlay() override;
+    void RateFiveStudBoards() override;
+    void ChooseTrashToPass(std::int32_t seat, std::int32_t slots[3]) override;
+    void ChooseTrashDiscards(std::int32_t seat, std::int32_t flags[7], std::int16_t order[7]) override;
+    std::int32_t ChooseStudDeclaration(std::int32_t seat) override;
+    void ResetStudSeatMarkers(std::int32_t seat) override;
+    void ChooseTrashCards(const CardSet& hand, std::int32_t slots[3], CardSet& passed, CardSet& kept) override;
 
     double HoldemStartClassFrequency(std::int32_t startClass) override;
     HandValue SuitCardValue(const CardSet& cards, CardSuit suit, std::int32_t high) override;

@@ -52,6 +52,28 @@ public:
     virtual BetAction DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) = 0;
     // 1 high, 2 low, 3 both; for both the line 0 column, 1 row.
     virtual void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) = 0;
+    // Stud: the seven-card games without a split pot, the split-pot games, 5 Card Stud and Pass
+    // the Trash (street = cards dealt to each seat; bring-in = PokerTable::GetBlind).
+    virtual BetAction DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
+                                       std::int32_t bringIn) = 0;
+    virtual BetAction DecideSplitStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
+                                            std::int32_t bringIn) = 0;
+    virtual BetAction DecideFiveStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
+                                           std::int32_t bringIn) = 0;
+    virtual BetAction DecidePassTrashAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn) = 0;
+    // Baseball's three up: 1 match the pot, 0 fold.
+    virtual std::int32_t DecideMatchPot(std::int32_t street) = 0;
+    // Before a betting round: High Chicago's high spade in play, 5 Card Stud's board values.
+    virtual void FindHighSpadeInPlay() = 0;
+    virtual void RateFiveStudBoards() = 0;
+    // Pass the Trash: three slots (6 - index in the hand list) descending; by slot the two
+    // discard flags and the roll order 0-4 (-1 discards); the declaration 1 high, 0 low.
+    virtual void ChooseTrashToPass(std::int32_t seat, std::int32_t slots[3]) = 0;
+    virtual void ChooseTrashDiscards(std::int32_t seat, std::int32_t flags[7], std::int16_t order[7]) = 0;
+    virtual std::int32_t ChooseStudDeclaration(std::int32_t seat) = 0;
+    // The stud deciders' street marker and pot-match street of seat 0-7 become -1 (the deal);
+    // any other number resets all eight (the redeal).
+    virtual void ResetStudSeatMarkers(std::int32_t seat) = 0;
 
     // Hand analysis.
     virtual std::int32_t ClassifyHoldemStart(const CardSet& hole) = 0;

@@ -47,6 +47,31 @@ public:
         declaration = 1;
         bothLine = 0;
     }
+    BetAction DecideStudAction(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
+    BetAction DecideSplitStudAction(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+        return CheckOrCall();
+    }
+    BetAction DecideFiveStudAction(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
+        return CheckOrCall();
+    }
+    BetAction DecidePassTrashAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
+    std::int32_t DecideMatchPot(std::int32_t) override { return 1; }
+    void FindHighSpadeInPlay() override {}
+    void RateFiveStudBoards() override {}
+    // Passes slots 2, 1, 0; discards slots 0 and 1 and rolls the others from slot 2 up; high.
+    void ChooseTrashToPass(std::int32_t, std::int32_t slots[3]) override {
+        slots[0] = 2;
+        slots[1] = 1;
+        slots[2] = 0;
+    }
+    void ChooseTrashDiscards(std::int32_t, std::int32_t flags[7], std::int16_t order[7]) override {
+        for (int i = 0; i < 7; ++i) {
+            flags[i] = i < 2 ? 1 : 0;
+            order[i] = static_cast<std::int16_t>(i < 2 ? -1 : i - 2);
+        }
+    }
+    std::int32_t ChooseStudDeclaration(std::int32_t) override { return 1; }
+    void ResetStudSeatMarkers(std::int32_t) override {}
 
     std::int32_t ClassifyHoldemStart(const CardSet&) override { return 1; }
     double HoldemStartClassFrequency(std::int32_t) override { return 0.0; }

@@ -45,6 +45,7 @@ bool IsCardBack(std::int32_t id) {
 }
 
 constexpr std::int32_t kPotLabelY = 160;
+constexpr std::int32_t kHintLabelY = 264;
 
 }  // namespace
 
@@ -94,12 +95,12 @@ PokerTable::~PokerTable() {
 bool PokerTable::IsNetworkPlay() const { return CurrentNetworkSession() != nullptr; }
 
 void PokerTable::MakeLabels() {
-    auto make = [](std::int32_t y) {
+    auto make = [](std::int32_t y, std::int32_t height = 20) {
         auto* label = new TextLabel;
         if (!label) return label;
         label->SetFont(5);
         label->SetWidth(640);
-        label->SetHeight(20);
+        label->SetHeight(height);
         label->SetAlignment(kAlignCentre | kAlignMiddle);
         label->MoveTo(0, y);
         label->SetPriority(4);
@@ -112,12 +113,30 @@ void PokerTable::MakeLabels() {
     }
     if (!gameNameLabel_) gameNameLabel_ = make(kPotLabelY + 15);
     if (!tournamentLabel_) tournamentLabel_ = make(kPotLabelY - 15);
+    // The two hint lines sit one under the other below the pot, filled by the hand scripts.
+    for (std::int32_t line = 0; line < 2; ++line) {
+        if (hintLabels_[line]) continue;
+        hintLabels_[line] = make(kHintLabelY + 12 * line, 12);
+        if (!hintLabels_[line]) continue;
+        hintLabels_[line]->SetText(" ");
+        hintLabels_[line]->Hide();
+    }
+    if (!dealerButton_) {
+        dealerButton_ = new View;
+        if (dealerButton_) {
+            dealerButton_->SetView(3115);
+            dealerButton_->SetPriority(490);
+            dealerButton_->Init();
+            dealerButton_->Hide();
+        }
+    }
     if (!splitCardMarker_) {
         splitCardMarker_ = new View;
         if (splitCardMarker_) {
             splitCardMarker_->SetView(3122);
             splitCardMarker_->SetPriority(4);
             splitCardMarker_->Init();
+            splitCardMarker_->Hide();
         }
     }
 }
@@ -278,6 +297,18 @@ void PokerTable::ResetHand(std::int32_t withPot) {
     if (discardPile_) discardPile_->Clear();
     pilePosition_ = 0;
     pileSize_ = 0;
+}
+
+void PokerTable::ShowTutorialHints() {
+    for (TextLabel* label : hintLabels_) {
+        if (label) label->Show();
+    }
+}
+
+void PokerTable::HideTutorialHints() {
+    for (TextLabel* label : hintLabels_) {
+        if (label) label->Hide();
+    }
 }
 
 void PokerTable::SaveHumanCash() {

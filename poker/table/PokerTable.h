@@ -7,12 +7,14 @@
 
 #include "engine/core/CountedObject.h"
 #include "poker/betting/BettingRound.h"
+#include "poker/cards/Card.h"
 
 class Deck;
 class ObjectList;
 class Panel;
 class PlayerSeat;
 class SavedTable;
+class Script;
 class ScreenObject;
 class TextLabel;
 class View;
@@ -20,6 +22,7 @@ class View;
 class PokerTable : public EngineObject {
 public:
     static constexpr std::int32_t kSeats = 8;
+    static constexpr std::int32_t kMaxChips = 50;
 
     // Reads the table's settings; the button on seat 0, a first dealer drawn.
     PokerTable();
@@ -62,6 +65,44 @@ public:
     std::int32_t GetDeckPosition() const { return deckPosition_; }
     void SetDeckPosition(std::int32_t position) { deckPosition_ = position; }
     ObjectList* GetDiscardPile() const { return discardPile_; }
+    std::int32_t GetPilePosition() const { return pilePosition_; }
+    std::int32_t GetPileSize() const { return pileSize_; }
+    // Deals count cards to the seat's hand list (or its extra list) from the deck, then from the
+    // discard pile, each gliding from the dealer spot and waking the script on landing. With check
+    // 1 the result is 1 when a three was dealt, 2 a four; with check 2, 4 for the queen of spades;
+    // 3 when no card is left (stud: the deck is used up); else 0.
+    std::int32_t DealCards(PlayerSeat* seat, std::int32_t count, std::int32_t faceUp, Script* script,
+                           std::int32_t raised, std::int32_t check, std::int32_t toExtraList);
+    // The next card face down onto its place in the Criss Cross cross.
+    void DealBoardCard(PlayerSeat* board, Script* script);
+    // Shuffles the discards not yet dealt and makes the whole pile dealable.
+    void ReshuffleDiscards();
+
+    // Pot display.
+    // Shows the betting round's pot in dollars; one more chip for a positive amount.
+    void UpdatePot(std::int32_t amount);
+    void ShowPotChips(std::int32_t amount);
+    void ClearPotChips();
+    void PlayChipSound();
+    void SetAlternateLook() { alternateLook_ = 1; }
+    void SetStandardLook() { alternateLook_ = 0; }
+    std::int32_t IsAlternateLook() const { return alternateLook_; }
+    std::int32_t GetChipCount() const { return chipCount_; }
+    View* GetChip(std::int32_t i) const { return i >= 0 && i < kMaxChips ? chips_[i] : nullptr; }
+
+    // Dealer button and the Cincinnati split card.
+    void PlaceDealerButton();
+    View* GetDealerButton() const { return dealerButton_; }
+    void SetSplitCardNumber(std::int32_t n);
+    std::int32_t GetSplitCardNumber() const { return splitCardNumber_; }
+    CardSuit GetSplitCardSuit() const;
+    std::int32_t IsSplitCardHigh() const;
+    View* GetSplitCardMarker() const { return splitCardMarker_; }
+
+    // The tutorial's two hint lines (the hand scripts set their texts).
+    void ShowTutorialHints();
+    void HideTutorialHints();
+    TextLabel* GetHintLabel(std::int32_t line) const { return line >= 0 && line < 2 ? hintLabels_[line] : nullptr; }
 
     // Game types and rules.
     void SetGameType(std::int32_t type);
@@ -222,10 +263,18 @@ private:
     std::int32_t pileSize_ = 0;
     std::int16_t highScoreGame_ = 0;
     std::int16_t highScoreClass_ = 0;
-    View* chips_[50] = {};
+    View* chips_[kMaxChips] = {};
     std::int16_t chipCount_ = 0;
     std::int32_t handOver_ = 1;
     std::int32_t alternateLook_ = 0;
+    View* dealerButton_ = nullptr;
+    TextLabel* hintLabels_[2] = {};
+    // What the chips last looked like: the last pick of each band, the last four stacks, the
+    // last three spots (newest first).
+    std::int32_t lastChipPick_[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    std::int32_t lastStacks_[4] = {-1, -1, -1, -1};
+    std::int32_t lastChipX_[3] = {-1000, -1000, -1000};
+    std::int32_t lastChipY_[3] = {-1000, -1000, -1000};
 };
 
 // The live table, or null.

@@ -17,6 +17,7 @@
 #include "screens/records/RosterAccess.h"
 #include "screens/roster/PlayerRosterScreen.h"
 #include "screens/statistics/StatisticsScreen.h"
+#include "screens/table/ControlsDialog.h"
 
 namespace {
 
@@ -308,7 +309,7 @@ void OnMenuCommand(HWND window, WPARAM wParam) {
         if (table) table->EndTournament();
         return;
     case 40214:
-        if (table) table->OpenControls();
+        OpenRoomControls();
         return;
     case 40217:
         if (!Allowed(window, "You are not allowed to visit the ATM during a tournament.",

@@ -3,6 +3,11 @@
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 #include "poker/table/SavedTable.h"
+#include "screens/table/CardBackDialog.h"
+#include "screens/table/ControlsDialog.h"
+#include "screens/table/ResetPlayerDialog.h"
+#include "screens/table/TablePanels.h"
+#include "screens/table/TournamentEntryPanel.h"
 
 bool PokerTableLink::IsHandOver() { return table_->IsHandOver() != 0; }
 bool PokerTableLink::IsTournament() { return table_->IsTournament() != 0; }
@@ -54,3 +59,17 @@ void PokerTableLink::SeatHuman(std::int32_t s, std::int32_t cashDollars, std::in
     table_->ShowSeat(s);
     table_->MoveDealerToOccupiedSeat();
 }
+
+void PokerTableLink::OpenTournamentEntry() {
+    if (TournamentEntryPanel* panel = TheTournamentEntryPanel()) panel->Open();
+}
+
+void PokerTableLink::OpenResetPlayer() {
+    if (ResetPlayerDialog* dialog = TheResetPlayerDialog()) dialog->Open();
+}
+
+void PokerTableLink::OpenCardBacks() {
+    if (CardBackDialog* dialog = TheCardBackDialog()) dialog->Open();
+}
+
+void PokerTableLink::OpenControls() { OpenRoomControls(); }

@@ -39,10 +39,10 @@ public:
     std::int32_t UnseatHuman() override;
     void SeatHuman(std::int32_t seat, std::int32_t cashDollars, std::int32_t characterId) override;
     void ClickTableButton(std::int32_t) override {}
-    void OpenTournamentEntry() override {}
-    void OpenResetPlayer() override {}
-    void OpenCardBacks() override {}
-    void OpenControls() override {}
+    void OpenTournamentEntry() override;
+    void OpenResetPlayer() override;
+    void OpenCardBacks() override;
+    void OpenControls() override;
 
 private:
     PokerTable* table_ = nullptr;

@@ -17,3 +17,10 @@ TextLabel* AddPanelLabel(ModalDialog& panel, std::int32_t x, std::int32_t y, std
     label->SetText(text);
     return label;
 }
+
+TextLabel* AddAlignedLabel(ModalDialog& panel, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                           std::int32_t font, std::int32_t alignment, const char* text) {
+    TextLabel* label = AddPanelLabel(panel, x, y, width, height, font, text, false);
+    if (label) label->SetAlignment(alignment);
+    return label;
+}

@@ -152,6 +152,13 @@ protected:
         for (int p = 0; p < 52; ++p) pack.Add("TEX ", 2800 + p, objtest::CelPicture(12, 16, 1));
         for (int id : {2910, 2911, 3113, 3200, 3470, 3471, 3472, 3473, 3474, 3475, 3476, 3105, 3106, 3107, 3108, 3122})
             pack.Add("TEX ", id, objtest::CelPicture(20, 10, 1));
+        // The dealer button and the pot's chips (loose chips 16 wide, kitchen stacks 30).
+        pack.Add("TEX ", 3115, objtest::CelPicture(14, 14, 1));
+        for (int id : {3415, 3425, 3435, 3445, 3455, 3465, 3485, 3495}) pack.Add("TEX ", id, objtest::CelPicture(16, 10, 1));
+        for (int id = 3511; id <= 3596; ++id) {
+            const bool stack = id >= 3581 && id <= 3587;
+            pack.Add("TEX ", id, stack ? objtest::CelPicture(30, 24, 1) : objtest::CelPicture(16, 10, 1));
+        }
         pack.Add("TEX ", 3700, objtest::CelPicture(6, 6, 3));
         pack.Add("TEX ", 3710, objtest::CelPicture(6, 6, 3));
         // The seat display's fonts 1 and 5, and font 2 that a missing one falls back to.

@@ -129,6 +129,8 @@ void AddCardFaces(PackWriter& pack, Program) {
             pack.Add("TEX ", static_cast<std::uint16_t>(2800 + 13 * suit + rank), EncodeTex(GamePalette(), CardFace(suit, rank)));
 }
 
+TextureImage CardBackPicture(int group, int design) { return CardBack(group, design); }
+
 void AddCardBacks(PackWriter& pack, Program) {
     for (int group = 0; group < 4; ++group)
         for (int design = 0; design < 5; ++design)

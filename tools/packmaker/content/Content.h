@@ -39,6 +39,8 @@ void AddLoadingPicture(PackWriter& pack, Program program);   // 8061
 void AddDialogButtons(PackWriter& pack, Program program);    // 8301, 8303, 8305
 void AddCursorView(PackWriter& pack, Program program);       // view 1
 void AddCardFaces(PackWriter& pack, Program program);        // 2800-2851
+// Back design 0-4 of group 0-3, as card back 2910 + 10 x group + design shows it.
+TextureImage CardBackPicture(int group, int design);
 void AddCardBacks(PackWriter& pack, Program program);        // 2910-2914 ... 2940-2944
 void AddSplashPictures(PackWriter& pack, Program program);   // 9996-9999
 void AddCreditsPictures(PackWriter& pack, Program program);  // 8178-8180

@@ -17,7 +17,7 @@ const std::vector<PackSpec>& SamplePacks() {
           AddSpeechSamples,
           // The card table.
           AddTableBackdrops, AddSeatDisplay, AddTableFonts, AddTableSounds, AddTablePieces, AddPotChips,
-          AddTablePanels,
+          AddTablePanels, AddChoicePanels,
           // The player screens, statistics and the ATM.
           AddRecordScreens}},
         // The characters' pack; written in the other byte order, so that its symbol table is used.

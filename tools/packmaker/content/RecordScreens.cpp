@@ -2,10 +2,11 @@
 // from where the screens' code places things; places that come from a picture's own placement
 // record ("CW  ") are chosen here and listed with the picture.
 //   Roster screen (popup at 236,100):
-//     8325  166 x 207: the bar "CHOOSE PLAYER", two portrait places (12,30 and 88,30), the sex
+//     8325  166 x 207: the bar "CHOOSE PLAYER", two portraits (12,30 and 88,30), the sex
 //           captions beside the toggles (y 105), a well for the name (10,128, 146 x 18), the
 //           OK and Cancel keys along the bottom.
-//     3327  a portrait, 56 x 70 (cel 1 pressed); both toggles show it over their caption.
+//     3327  a portrait frame, 56 x 70, clear inside (cel 1 pressed); the faces are printed on
+//           the backdrops beneath it.
 //     8313  the round toggle, 16 x 16: cel 0 off, 1 pressed, 2 on, 3 on and pressed; also the
 //           statistics screen's page tabs, whose captions the backdrop prints beside them.
 //     8326  "Delete", 8327 "New": 44 x 18, placed at 10,150 and 56,150.
@@ -93,10 +94,10 @@ void AddSecondLookKey(PackWriter& pack, std::uint16_t id, const std::string& fir
 
 // ---------------------------------------------------------------- roster screen
 
-TextureImage Portrait(bool pressed) {
+// The face printed on a backdrop under a portrait frame.
+TextureImage Portrait() {
     TextureImage p(56, 70);
-    FillRoundRect(p, 0, 0, 56, 70, 4, pressed ? Cube(1, 2, 3) : Cube(2, 3, 4));
-    FrameRect(p, 0, 0, 56, 70, 1, kInk);
+    FillRoundRect(p, 0, 0, 56, 70, 4, Cube(2, 3, 4));
     FillEllipse(p, 28, 66, 22, 16, Cube(1, 1, 3));      // shoulders
     FillRect(p, 24, 44, 8, 8, Cube(5, 4, 3));           // neck
     FillEllipse(p, 28, 30, 13, 16, Cube(5, 4, 3));      // face
@@ -105,6 +106,14 @@ TextureImage Portrait(bool pressed) {
     FillCircle(p, 33, 29, 1.6, kInk);
     FillRect(p, 27, 31, 2, 5, Cube(4, 3, 2));            // nose
     DrawLine(p, 23, 39, 33, 39, Cube(4, 1, 1));          // mouth
+    return p;
+}
+
+// The portrait key is a frame, clear inside, so that the face printed beneath it shows (the
+// seat chooser prints a different face under each).
+TextureImage PortraitFrame(bool pressed) {
+    TextureImage p(56, 70);
+    FrameRect(p, 0, 0, 56, 70, pressed ? 3 : 1, pressed ? Cube(5, 5, 0) : kInk);
     return p;
 }
 
@@ -140,8 +149,10 @@ void AddRosterPictures(PackWriter& pack) {
     DrawText(roster, 31, 109, "Female", kPaper);
     DrawText(roster, 107, 109, "Male", kPaper);
     Well(roster, 8, 126, 150, 22);
+    Stamp(roster, Portrait(), 12, 30);
+    Stamp(roster, Portrait(), 88, 30);
     AddBackdrop(pack, 8325, roster);
-    AddCels(pack, 3327, {Portrait(false), Portrait(true)});
+    AddCels(pack, 3327, {PortraitFrame(false), PortraitFrame(true)});
     AddCels(pack, 8313, {Toggle(false, false), Toggle(false, true), Toggle(true, false), Toggle(true, true)});
     pack.Add("TEX ", 8326, Key("Delete", 44, 18, TintedButton(4, 1, 1, kPaper)));
     pack.Add("TEX ", 8327, Key("New", 44, 18, TintedButton(0, 3, 1, kPaper)));

@@ -35,5 +35,8 @@ void AddTableSounds(PackWriter& pack, Program program);     // 900, 901, 903, 91
 void AddTablePieces(PackWriter& pack, Program program);     // 3115, 3122, 3142
 void AddPotChips(PackWriter& pack, Program program);        // 3410-3495, 3510-3596
 void AddTablePanels(PackWriter& pack, Program program);     // 3300-3317, 3400-3505, 3802, 2105, 3800, 2147-2149
+// 3816, 3815, 3817, 3308, 3705, 3809, 3801, 3807, 3808, 3810, 3811, 3813, 3901-3905, 3806, 3330, 3331,
+// 3335, 2345, 8311, 3320, 3322, 3323, 8330, 8314, 3600, 3610-3644, 8345, 8346, 3160, 3161, 3163
+void AddChoicePanels(PackWriter& pack, Program program);
 
 }  // namespace packmaker

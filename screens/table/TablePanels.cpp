@@ -1,0 +1,87 @@
+#include "screens/table/TablePanels.h"
+
+#include <cstdint>
+
+#include "screens/table/CardBackDialog.h"
+#include "screens/table/CardPickerPanel.h"
+#include "screens/table/ConfirmDialog.h"
+#include "screens/table/DealersChoicePanel.h"
+#include "screens/table/DeclarePanel.h"
+#include "screens/table/HallResultDialog.h"
+#include "screens/table/HighScorePanel.h"
+#include "screens/table/MatchPotPanel.h"
+#include "screens/table/PassCardsPanel.h"
+#include "screens/table/ResetPlayerDialog.h"
+#include "screens/table/TournamentEntryPanel.h"
+
+namespace {
+
+enum Slot : std::int32_t {
+    kDeclare,
+    kStudDeclare,
+    kPassCards,
+    kCardPicker,
+    kDealersChoice,
+    kMatchPot,
+    kTournamentEntry,
+    kHighScores,
+    kCardBacks,
+    kResetPlayer,
+    kConfirm,
+    kHallResult,
+    kSlotCount
+};
+
+Panel* g_panels[kSlotCount] = {};
+
+template <class T>
+T* Get(Slot slot, std::int32_t x, std::int32_t y) {
+    if (g_panels[slot]) return static_cast<T*>(g_panels[slot]);
+    auto* panel = new T;
+    if (!panel) return nullptr;
+    panel->PlaceAt(x, y);
+    panel->Hide();
+    panel->Build();
+    g_panels[slot] = panel;
+    return panel;
+}
+
+}  // namespace
+
+DeclarePanel* TheDeclarePanel() { return Get<DeclarePanel>(kDeclare, 295, 110); }
+StudDeclarePanel* TheStudDeclarePanel() { return Get<StudDeclarePanel>(kStudDeclare, 250, 190); }
+PassCardsPanel* ThePassCardsPanel() { return Get<PassCardsPanel>(kPassCards, 100, 140); }
+CardPickerPanel* TheCardPickerPanel() { return Get<CardPickerPanel>(kCardPicker, 100, 140); }
+DealersChoicePanel* TheDealersChoicePanel() { return Get<DealersChoicePanel>(kDealersChoice, 245, 50); }
+MatchPotPanel* TheMatchPotPanel() { return Get<MatchPotPanel>(kMatchPot, 340, 185); }
+TournamentEntryPanel* TheTournamentEntryPanel() { return Get<TournamentEntryPanel>(kTournamentEntry, 147, 56); }
+
+HighScorePanel* TheHighScorePanel() { return Get<HighScorePanel>(kHighScores, 155, 130); }
+
+CardBackDialog* TheCardBackDialog() { return Get<CardBackDialog>(kCardBacks, 140, 140); }
+
+ResetPlayerDialog* TheResetPlayerDialog() { return Get<ResetPlayerDialog>(kResetPlayer, 205, 150); }
+
+ConfirmDialog* TheConfirmDialog() { return Get<ConfirmDialog>(kConfirm, 210, 155); }
+
+HallResultDialog* TheHallResultDialog() { return Get<HallResultDialog>(kHallResult, 183, 70); }
+
+void BuildTablePanels() {
+    TheDeclarePanel();
+    TheStudDeclarePanel();
+    ThePassCardsPanel();
+    TheCardPickerPanel();
+    TheDealersChoicePanel();
+    TheMatchPotPanel();
+    TheTournamentEntryPanel();
+    TheHighScorePanel();
+    TheCardBackDialog();
+    TheResetPlayerDialog();
+    TheConfirmDialog();
+    TheHallResultDialog();
+}
+
+void ForgetTablePanel(const Panel* panel) {
+    for (Panel*& slot : g_panels)
+        if (slot == panel) slot = nullptr;
+}
