@@ -9,11 +9,11 @@
 #include "engine/text/TextLabel.h"
 #include "poker/draw/DrawHandState.h"
 #include "poker/draw/DrawMoves.h"
+#include "poker/draw/DrawPanels.h"
 #include "poker/draw/DrawScripts.h"
 #include "poker/draw/DrawTableHelpers.h"
 #include "poker/players/ComputerPlayersService.h"
 #include "poker/players/TableCharacter.h"
-#include "poker/table/TableScreensService.h"
 
 using namespace drawtable;
 
@@ -210,8 +210,7 @@ void DrawHandScript::OpenActionPanel(PokerTable& table, PlayerSeat& seat) {
     } else if (!round.CanCheck() && cashUnits <= toCall) {
         amount = 0;
     }
-    TableScreensService* screens = TableScreens();
-    if (!screens || !screens->OpenActionPanel(amount, opened, lock, Highlight(hand.advised))) {
+    if (!drawpanels::OpenAction(amount, opened, lock, Highlight(hand.advised))) {
         // Without the panel the human checks or calls, so the hand still ends.
         hand.decision = round.CanCheck() ? ACTION_CHECK : ACTION_CALL;
         seat.HideStatusBubble();
@@ -229,8 +228,7 @@ void DrawHandScript::OpenActionPanel(PokerTable& table, PlayerSeat& seat) {
 void DrawHandScript::ReadActionPanel(PokerTable& table) {
     DrawHandState& hand = CurrentDrawHand();
     BettingRound& round = table.GetBettingRound();
-    TableScreensService* screens = TableScreens();
-    const std::int32_t result = screens ? screens->PanelResult(TablePanel::Action) : 3;
+    const std::int32_t result = drawpanels::ActionResult();
     PlayerSeat* seat = Current(table);
     const std::int32_t unit = Unit(table);
     switch (result) {
@@ -241,10 +239,9 @@ void DrawHandScript::ReadActionPanel(PokerTable& table) {
                 return;
             }
             const bool raise = round.MustCall();
-            screens->UseBetPanelLook(raise);
             const std::int32_t cash = raise ? seat->GetCash() - round.GetAmountToCall() * unit : seat->GetCash();
             const bool advisedBet = hand.advised == ACTION_BET || hand.advised == ACTION_RAISE;
-            if (!screens->OpenBetPanel(cash, table.GetMinimumBet() * unit, RoundMaximum(table) * unit,
+            if (!drawpanels::OpenBet(raise, cash, table.GetMinimumBet() * unit, RoundMaximum(table) * unit,
                                        advisedBet ? hand.plannedAmount * unit : 0)) {
                 hand.plannedAmount = table.GetMinimumBet();
                 Go(10, 0);
@@ -270,10 +267,9 @@ void DrawHandScript::ReadActionPanel(PokerTable& table) {
 
 void DrawHandScript::ReadBetPanel(PokerTable& table) {
     DrawHandState& hand = CurrentDrawHand();
-    TableScreensService* screens = TableScreens();
-    const std::int32_t result = screens ? screens->PanelResult(TablePanel::Bet) : kBetPanelCancel;
+    const std::int32_t result = drawpanels::BetResult();
     if (result == kBetPanelOk) {
-        if (table.IsHomeGame() == 1) hand.plannedAmount = screens->BetPanelAmount() / Unit(table);
+        if (table.IsHomeGame() == 1) hand.plannedAmount = drawpanels::BetAmount() / Unit(table);
         Go(10, 0);
     } else if (result == kBetPanelCancel || result == -1) {
         hand.cancel = 1;

@@ -9,6 +9,7 @@
 #include "engine/settings/Random.h"
 #include "poker/draw/DrawHandState.h"
 #include "poker/draw/DrawMoves.h"
+#include "poker/draw/DrawPanels.h"
 #include "poker/draw/DrawScripts.h"
 #include "poker/draw/DrawTableHelpers.h"
 #include "poker/players/ComputerPlayersService.h"
@@ -16,7 +17,6 @@
 #include "poker/table/Deck.h"
 #include "poker/table/FamilyScripts.h"
 #include "poker/table/TableMenu.h"
-#include "poker/table/TableScreensService.h"
 
 using namespace drawtable;
 
@@ -91,8 +91,7 @@ void DrawHandScript::NextDrawer(PokerTable& table) {
     if (playing && seat->GetKind() == kSeatHuman) {
         for (std::int32_t& flag : hand.discard) flag = 0;
         if (table.GetTutorialMode()) ChooseDiscards(table, hand.discard, hand.playersIn);
-        TableScreensService* screens = TableScreens();
-        if (screens && screens->OpenDiscardPanel(kHumanMaxDiscards, hand.discard)) {
+        if (drawpanels::OpenDiscard(kHumanMaxDiscards, hand.discard)) {
             Go(19, 0);
         } else {
             // Without the panel the human stands pat.
@@ -149,17 +148,15 @@ void DrawHandScript::ComputerDiscardCards(PokerTable& table) {
 }
 
 void DrawHandScript::ReadDiscardPanel(PokerTable& table) {
-    TableScreensService* screens = TableScreens();
-    const std::int32_t result = screens ? screens->PanelResult(TablePanel::Discard) : kDiscardOk;
+    const std::int32_t result = drawpanels::DiscardResult();
     if (result != kDiscardOk && result != -1) {
         Go(19, 0);
         return;
     }
     PlayerSeat* seat = Current(table);
     std::int32_t flags[5] = {};
-    // Button k stands for the card at index 5 - k.
     if (result == kDiscardOk) {
-        for (std::int32_t i = 0; i < 5; ++i) flags[i] = screens->DiscardFlag(5 - i) ? 1 : 0;
+        for (std::int32_t i = 0; i < 5; ++i) flags[i] = drawpanels::DiscardMarked(i) ? 1 : 0;
     }
     seat->SetDrawCount(DiscardCards(table, *seat, flags));
     seat->LayOutHandInFront(1);
@@ -572,8 +569,7 @@ void DrawHandScript::TournamentResult(PokerTable& table) {
     EnableMenuCommand(kStartTournament, true);
     EnableMenuCommand(kQuitTournament, false);
     SetNextState(42);
-    TableScreensService* screens = TableScreens();
-    if (!screens || !screens->OpenTournamentResult(tournamentPlace_ == 1, name, prize, cash, this)) {
+    if (!drawpanels::OpenTournamentResult(tournamentPlace_ == 1, name, prize, cash, this)) {
         // Without the panel the tournament is settled at once.
         table.AwardTournament();
         AdvanceAfter(0);

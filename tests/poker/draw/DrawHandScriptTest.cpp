@@ -17,7 +17,7 @@ const std::vector<std::uint8_t> kLowNothing = {C(0x10, 0), C(0x20, 2), C(0x30, 4
 const std::vector<std::uint8_t> kLowNothing2 = {C(0x20, 1), C(0x30, 3), C(0x40, 5), C(0x10, 7), C(0x20, 10)};   // 3 5 7 9 Q
 const std::vector<std::uint8_t> kLowNothing3 = {C(0x30, 0), C(0x40, 2), C(0x10, 4), C(0x20, 6), C(0x30, 11)};   // 2 4 6 8 K
 const std::vector<std::uint8_t> kJacks = {C(0x10, 9), C(0x20, 9), C(0x30, 1), C(0x40, 3), C(0x10, 5)};          // J J 3 5 7
-const std::vector<std::uint8_t> kWheel = {C(0x10, 12), C(0x20, 0), C(0x30, 1), C(0x40, 2), C(0x10, 3)};         // A 2 3 4 5
+const std::vector<std::uint8_t> kWheel = {C(0x20, 12), C(0x40, 0), C(0x10, 1), C(0x30, 2), C(0x20, 3)};         // A 2 3 4 5
 
 std::int32_t CountRaises(const std::vector<drawtest::Decision>& ds, std::int32_t beforeDraw) {
     return static_cast<std::int32_t>(std::count_if(ds.begin(), ds.end(), [&](const drawtest::Decision& d) {
@@ -30,7 +30,8 @@ TEST_F(DrawScriptTest, CasinoBlindsAndRaiseCapsWithThreePlayers) {
     for (std::int32_t s : {0, 1, 2}) Seat(s, kSeatComputer, 1000);
     Button(2);
     players_.decide = [](std::int32_t, std::int32_t) {
-        return CurrentTable()->GetBettingRound().CanRaise() ? ACTION_RAISE : ACTION_CALL;
+        const BettingRound& round = CurrentTable()->GetBettingRound();
+        return round.CanCheck() ? ACTION_BET : round.CanRaise() ? ACTION_RAISE : ACTION_CALL;
     };
     const std::size_t mark = looptest::LogMark();
     ASSERT_TRUE(PlayHand());

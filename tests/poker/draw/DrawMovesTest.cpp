@@ -105,7 +105,9 @@ TEST_F(DrawMovesTest, EachMovePaysShowsAndCodesByCashGameAndRound) {
         EXPECT_EQ(c.cash - seat->GetCash(), c.paid);
         EXPECT_EQ(table_->GetBettingRound().GetPot() - pot, c.paid);
         EXPECT_EQ(Line1(), c.line1);
-        if (*c.line2) EXPECT_EQ(Line2(), c.line2);
+        if (*c.line2) {
+            EXPECT_EQ(Line2(), c.line2);
+        }
         EXPECT_EQ(CurrentDrawHand().actionCode, c.code);
         EXPECT_EQ(seat->GetHandState(), c.handState);
         EXPECT_EQ(seat->GetOpenedFlag(), c.code == 5 ? 1 : 0);
@@ -167,7 +169,9 @@ TEST_F(DrawMovesTest, TheBigBlindBringsTheSeatsTotalToTheSmallBet) {
         EXPECT_EQ(CurrentDrawHand().actionCode, c.code);
         EXPECT_EQ(seat->GetHandState(), c.handState);
         EXPECT_EQ(Line1(), c.line1);
-        if (c.code == 0) EXPECT_EQ(Line2(), "$15");
+        if (c.code == 0) {
+            EXPECT_EQ(Line2(), "$15");
+        }
     }
 }
 

@@ -77,23 +77,23 @@ public:
     std::vector<ActionOpen> actionOpens;
     std::vector<BetOpen> betOpens;
     std::vector<std::vector<std::int32_t>> discardPresets;
-    std::int32_t results[static_cast<int>(TablePanel::Count)] = {};
+    std::int32_t results[8] = {};
     std::int32_t marks[6] = {};
     std::int32_t betAmount = 0;
     bool raiseLook = false;
 
-    bool OpenActionPanel(std::int32_t amount, std::int32_t opened, std::int32_t lock, std::int32_t highlighted) override {
+    bool OpenActionPanel(std::int32_t amount, std::int32_t opened, std::int32_t lock, std::int32_t highlighted) /*override*/ {
         actionOpens.push_back({amount, opened, lock, highlighted});
         std::int32_t answer = 1;
         if (!actions.empty()) {
             answer = actions.front();
             actions.pop_front();
         }
-        results[static_cast<int>(TablePanel::Action)] = answer;
+        results[0] = answer;
         return true;
     }
-    void UseBetPanelLook(bool raise) override { raiseLook = raise; }
-    bool OpenBetPanel(std::int32_t cash, std::int32_t minimum, std::int32_t maximum, std::int32_t initial) override {
+    void UseBetPanelLook(bool raise) /*override*/ { raiseLook = raise; }
+    bool OpenBetPanel(std::int32_t cash, std::int32_t minimum, std::int32_t maximum, std::int32_t initial) /*override*/ {
         betOpens.push_back({raiseLook, cash, minimum, maximum, initial});
         std::int32_t amount = minimum;
         if (!betAmounts.empty()) {
@@ -101,25 +101,25 @@ public:
             betAmounts.pop_front();
         }
         betAmount = amount;
-        results[static_cast<int>(TablePanel::Bet)] = amount < 0 ? 32701 : 32700;
+        results[1] = amount < 0 ? 32701 : 32700;
         return true;
     }
-    std::int32_t BetPanelAmount() override { return betAmount; }
-    bool OpenDiscardPanel(std::int32_t maxDiscards, const std::int32_t* preset) override {
+    std::int32_t BetPanelAmount() /*override*/ { return betAmount; }
+    bool OpenDiscardPanel(std::int32_t maxDiscards, const std::int32_t* preset) /*override*/ {
         EXPECT_EQ(maxDiscards, 3);
         discardPresets.emplace_back(preset, preset + 5);
         for (std::int32_t& m : marks) m = 0;
         if (discardMarks) discardMarks(marks);
-        results[static_cast<int>(TablePanel::Discard)] = 32700;
+        results[2] = 32700;
         return true;
     }
-    std::int32_t DiscardFlag(std::int32_t k) override { return k >= 1 && k <= 5 ? marks[k] : 0; }
-    std::int32_t PanelResult(TablePanel panel) override {
-        const std::int32_t r = results[static_cast<int>(panel)];
-        results[static_cast<int>(panel)] = 0;
+    std::int32_t DiscardFlag(std::int32_t k) /*override*/ { return k >= 1 && k <= 5 ? marks[k] : 0; }
+    std::int32_t PanelResult(int panel) /*override*/ {
+        const std::int32_t r = results[panel];
+        results[panel] = 0;
         return r;
     }
-    bool OpenTournamentResult(bool, const char* winner, const char*, const char*, Script* script) override {
+    bool OpenTournamentResult(bool, const char* winner, const char*, const char*, Script* script) /*override*/ {
         tournamentWinner = winner;
         // Closing it at once settles the tournament and wakes the hand.
         CurrentTable()->AwardTournament();
@@ -136,7 +136,9 @@ protected:
         SetTableScreens(&panels_);
         SetComputerPlayers(&players_);
         manager_->SetCardSpeed(0);
-        table_->MakeSeats();
+        table_->SetUpTable();
+        // The set-up may leave a panel modal; the hands here need the room's script to run.
+        room_->SetModalPanel(nullptr);
         for (std::int32_t s = 0; s < 8; ++s) {
             table_->GetSeat(s)->SetKind(kSeatEmpty);
             table_->GetSeat(s)->SetHandState(kHandSittingOut);
@@ -189,8 +191,9 @@ protected:
             ObjectList* hand = table_->GetSeat(s)->GetHandList();
             for (std::int32_t i = 0; hand && i < hand->Count(); ++i) seen.insert(hand->At(i));
         }
+        // The pile deals by position: the cards before it have gone to the hands.
         ObjectList* pile = table_->GetDiscardPile();
-        for (std::int32_t i = 0; i < pile->Count(); ++i) seen.insert(pile->At(i));
+        for (std::int32_t i = table_->GetPilePosition(); i < pile->Count(); ++i) seen.insert(pile->At(i));
         for (const CountedObject* card : seen) ASSERT_EQ(seen.count(card), 1u) << "a card in two places";
     }
     // Runs one deal and its hand. `onPass` sees the hand script after each pass.
@@ -202,30 +205,51 @@ protected:
         cycle->SetChild(new DrawDealScript(cycle));
         std::int32_t i = 0;
         for (; i < passes && cycle->GetChild(); ++i) {
-            manager_->Pass(++tick_);
+            Step();
             if (HasFailure()) return false;
         }
-        if (cycle->GetChild()) return false;
+        if (cycle->GetChild()) {
+            ADD_FAILURE() << "the deal stopped in state " << cycle->GetChild()->GetState() << " modal "
+                          << (room_->GetModalPanel() != nullptr) << " wake " << cycle->GetChild()->GetWakeTick()
+                          << " script " << (room_->GetScript() == cycle);
+            return false;
+        }
         dealt_ = CurrentDrawHand().playersDealt;
         const std::int64_t before = TableMoney() + table_->GetBettingRound().GetPot() * table_->GetBetUnit();
         EXPECT_EQ(before, money);
         auto* hand = new DrawHandScript(cycle);
         cycle->SetChild(hand);
         for (; i < passes && cycle->GetChild(); ++i) {
-            manager_->Pass(++tick_);
+            Step();
             if (!cycle->GetChild()) break;
             const std::int32_t state = hand->GetState();
             // At the turns, the end of a round and the showdown, cash plus pot is what it was.
-            if (state == 4 || state == 13 || state == 15)
+            if (state == 4 || state == 13 || state == 15) {
                 EXPECT_EQ(TableMoney() + table_->GetBettingRound().GetPot() * table_->GetBetUnit(), money)
                     << "state " << state;
+            }
             ExpectCardsInOnePlace();
             if (onPass) onPass(hand);
             if (HasFailure()) return false;
         }
+        if (cycle->GetChild()) {
+            ADD_FAILURE() << "the hand stopped in state " << hand->GetState();
+            return false;
+        }
         EXPECT_EQ(TableMoney(), money);
         EXPECT_TRUE(table_->IsHandOver());
         return !cycle->GetChild();
+    }
+
+    // One pass of the room alone (the manager's own room request is never served here), the
+    // clock jumped to the script's next wake when it sleeps longer.
+    void Step() {
+        Script* script = room_->GetScript();
+        while (script && script->GetChild()) script = script->GetChild();
+        const std::int32_t wake = script ? script->GetWakeTick() : 0;
+        tick_ = wake > tick_ + 1 ? wake : tick_ + 1;
+        manager_->SetTick(tick_);
+        room_->Update();
     }
 
     ScriptedPlayers players_;
