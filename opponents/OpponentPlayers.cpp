@@ -4,6 +4,7 @@
 #include "opponents/analysis/HoldemStartClass.h"
 #include "opponents/analysis/StudEnumeration.h"
 #include "opponents/draw/DrawDecisions.h"
+#include "opponents/cincinnati/TableCincinnatiDecisions.h"
 #include "opponents/draw/TableDrawDecisions.h"
 #include "opponents/model/PlayerBlock.h"
 #include "opponents/personality/Personality.h"
@@ -135,6 +136,20 @@ void OpponentPlayers::ResetDrawDecisionMarks(std::int32_t seat) {
         ResetAllDrawSeatPhases();
     else
         ResetDrawSeatPhase(seat);
+}
+
+BetAction OpponentPlayers::DecideCincinnatiAction(std::int32_t boardCount, std::int32_t playersDealt,
+                                                std::int32_t playersIn) {
+    return DecideTableCincinnatiAction(boardCount, playersDealt, playersIn);
+}
+
+BetAction OpponentPlayers::DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt,
+                                                std::int32_t playersIn) {
+    return DecideTableCrissCrossAction(boardCount, playersDealt, playersIn);
+}
+
+void OpponentPlayers::ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) {
+    ChooseTableCrissCrossDeclaration(declaration, bothLine);
 }
 
 BetAction OpponentPlayers::DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,

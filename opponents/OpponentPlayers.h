@@ -29,6 +29,9 @@ public:
     void ChooseDrawDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
     void ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
     void ResetDrawDecisionMarks(std::int32_t seat) override;
+    BetAction DecideCincinnatiAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) override;
+    BetAction DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) override;
+    void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) override;
     BetAction DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
                                std::int32_t bringIn) override;
     BetAction DecideSplitStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,

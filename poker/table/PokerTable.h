@@ -61,6 +61,7 @@ public:
     void ResetHand(std::int32_t withPot);
     std::int32_t IsHandOver() const { return handOver_; }
     void SetHandOver() { handOver_ = 1; }
+    void StartDeal();
     void ResetDeckPosition() { deckPosition_ = 0; }
     std::int32_t GetDeckPosition() const { return deckPosition_; }
     void SetDeckPosition(std::int32_t position) { deckPosition_ = position; }

@@ -15,16 +15,17 @@
 #include "screens/menu/MenuCommands.h"
 #include "screens/records/RosterAccess.h"
 #include "screens/records/SavedGameFormat.h"
-#include "screens/roster/PlayerScreensRoom.h"
+#include "poker/room/TableRoom.h"
+#include "screens/table/MainTableScreens.h"
 
 namespace {
 
-// The rooms built so far; until the card table exists its player screens stand in for it.
+// Any number without a room of its own builds the card table.
 Room* MakeZarnRoom(std::int32_t number, std::int32_t colorScheme) {
     if (Room* room = BuildEngineRoom(number)) return room;
     if (number == kRoomNetworkWaiting) return nullptr;
     if (number == kRoomAtm) return new RoomAtm;
-    return new PlayerScreensRoom(colorScheme);
+    return new TableRoom(colorScheme);
 }
 
 // The roster writes a saved table into the player's side file through these.
@@ -43,6 +44,7 @@ void SetUpZarn() {
     RegisterPokerificDialog();
     // The table characters come with the rest of the computer players.
     SetComputerPlayers(&MainProgramComputerPlayers());
+    SetTableScreens(&TheMainTableScreens());
     RegisterDrawFamily();
     InstallDebugLog();
 }

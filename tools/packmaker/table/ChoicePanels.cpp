@@ -39,33 +39,10 @@
 namespace packmaker {
 namespace {
 
-constexpr int kBar = 20;
-constexpr std::uint8_t kBody = Cube(0, 1, 2);
 constexpr std::uint8_t kBarColour = Cube(0, 0, 1);
 constexpr std::uint8_t kTitle = Cube(5, 5, 2);
 constexpr std::uint8_t kText = Cube(5, 5, 4);
 constexpr std::uint8_t kDim = Cube(3, 4, 5);
-
-TextureImage Panel(int w, int h, const std::string& title) {
-    TextureImage panel(w, h);
-    FillRect(panel, 0, 0, w, h, kInk);
-    FillRect(panel, 1, 1, w - 2, h - 2, Grey(10));
-    FillRect(panel, 2, 2, w - 4, h - 4, kBody);
-    FillRect(panel, 2, 2, w - 4, kBar - 3, kBarColour);
-    FillRect(panel, 2, kBar - 1, w - 4, 1, Grey(10));
-    if (!title.empty()) DrawBoldTextCentred(panel, w / 2, 3, title, kTitle, 11);
-    return panel;
-}
-
-void Well(TextureImage& image, int x, int y, int w, int h) {
-    FillRect(image, x, y, w, h, Grey(6));
-    FillRect(image, x + 1, y + 1, w - 2, h - 2, Cube(5, 5, 4));
-}
-
-void DarkWell(TextureImage& image, int x, int y, int w, int h) {
-    FillRect(image, x, y, w, h, Grey(8));
-    FillRect(image, x + 1, y + 1, w - 2, h - 2, kBarColour);
-}
 
 // A choice's text beside its toggle at (x, y).
 void ChoiceText(TextureImage& image, int x, int y, const std::string& text, std::uint8_t ink = kText) {
@@ -105,7 +82,7 @@ void CardRow(TextureImage& panel, int cards) {
     FillRect(panel, 6, 115, panel.Width() - 12, 31, kBarColour);
     for (int k = 0; k < cards; ++k) {
         FillRoundRect(panel, 12 + 61 * k, 31, 58, 79, 6, kBarColour);
-        Well(panel, 14 + 61 * k, 118, 55, 25);
+        PanelWell(panel, 14 + 61 * k, 118, 55, 25);
     }
 }
 
@@ -122,7 +99,7 @@ TextureImage OrderMark(int n) {
 }
 
 void AddDeclarePanels(PackWriter& pack) {
-    TextureImage declare = Panel(190, 222, "DECLARE");
+    TextureImage declare = TablePanel(190, 222, "DECLARE");
     ChoiceText(declare, 9, 31, "High");
     ChoiceText(declare, 9, 51, "Low");
     ChoiceText(declare, 9, 71, "Both Ways");
@@ -134,23 +111,23 @@ void AddDeclarePanels(PackWriter& pack) {
     pack.Add("TEX ", 3817, Cels({CrossLine(false, false), CrossLine(false, true)}));
     AddTex(pack, 3308, ToggleHighlight());
 
-    TextureImage stud = Panel(150, 110, "DECLARE");
+    TextureImage stud = TablePanel(150, 110, "DECLARE");
     ChoiceText(stud, 11, 31, "High");
     ChoiceText(stud, 11, 51, "Low");
     AddTex(pack, 3705, stud);
 }
 
 void AddCardPanels(PackWriter& pack) {
-    TextureImage pass = Panel(450, 184, "PASS THREE CARDS");
+    TextureImage pass = TablePanel(450, 184, "PASS THREE CARDS");
     DrawTextCentred(pass, 225, 22, "CLICK THE THREE CARDS YOU PASS ON", kDim);
     CardRow(pass, 7);
     AddTex(pack, 3809, pass);
 
-    TextureImage discard = Panel(450, 184, "DISCARD TWO CARDS");
+    TextureImage discard = TablePanel(450, 184, "DISCARD TWO CARDS");
     DrawTextCentred(discard, 225, 22, "CLICK THE TWO CARDS YOU THROW AWAY", kDim);
     CardRow(discard, 7);
     AddTex(pack, 3801, discard);
-    TextureImage order = Panel(450, 184, "ORDER YOUR CARDS");
+    TextureImage order = TablePanel(450, 184, "ORDER YOUR CARDS");
     DrawTextCentred(order, 225, 22, "CLICK THE CARDS IN THE ORDER YOU TURN THEM UP", kDim);
     CardRow(order, 7);
     AddTex(pack, 3807, order);
@@ -167,21 +144,21 @@ void AddDealersChoice(PackWriter& pack) {
                                           "Criss Cross", "5 Card Stud", "7 Card Stud", "7 Card Stud Hi-Lo",
                                           "High Chicago", "The Bitch", "Murder", "Baseball",
                                           "5 Card Draw", "5 Card Draw Lowball", "Jacks or Better"};
-    TextureImage panel = Panel(190, 310, "DEALER'S CHOICE");
+    TextureImage panel = TablePanel(190, 310, "DEALER'S CHOICE");
     for (int row = 0; row < 15; ++row) ChoiceText(panel, 13, 34 + 16 * row, kRows[row]);
     AddTex(pack, 3806, panel);
 }
 
 void AddMatchPot(PackWriter& pack) {
-    AddTex(pack, 3330, Panel(100, 84, "THE POT"));
+    AddTex(pack, 3330, TablePanel(100, 84, "THE POT"));
     Key(pack, 3331, "Match", 88, 23, TintedButton(0, 3, 1, kPaper));
 }
 
 void AddTournamentEntry(PackWriter& pack) {
     static const char* const kRows[5] = {"$1,000 Buy-In: 16 hands", "$5,000 Buy-In: 16 hands", "$25,000 Buy-In: 16 hands",
                                          "$100,000 Buy-In: 16 hands", "$500,000 Buy-In: 32 hands"};
-    TextureImage panel = Panel(340, 310, "POKER TOURNAMENT");
-    DarkWell(panel, 35, 33, 270, 22);
+    TextureImage panel = TablePanel(340, 310, "POKER TOURNAMENT");
+    PanelDarkWell(panel, 35, 33, 270, 22);
     DrawText(panel, 37, 60, "Choose the game:", kDim);
     DrawText(panel, 20, 88, "Choose the buy-in:", kDim);
     for (int i = 0; i < 5; ++i) ChoiceText(panel, 20, 110 + 35 * i, kRows[i]);
@@ -189,12 +166,12 @@ void AddTournamentEntry(PackWriter& pack) {
 }
 
 void AddHighScores(PackWriter& pack) {
-    TextureImage panel = Panel(335, 238, "HIGH SCORES");
+    TextureImage panel = TablePanel(335, 238, "HIGH SCORES");
     for (int n = 0; n < 5; ++n) {
         const int y = 63 + 29 * n;
         DrawText(panel, 18, y + 5, std::to_string(n + 1) + ".", kTitle);
-        Well(panel, 41, y - 2, 154, 22);
-        Well(panel, 223, y - 2, 94, 22);
+        PanelWell(panel, 41, y - 2, 154, 22);
+        PanelWell(panel, 223, y - 2, 94, 22);
     }
     AddTex(pack, 2345, panel);
     Key(pack, 8311, "CLEAR", 60, 22, TintedButton(4, 1, 1, kPaper));
@@ -206,7 +183,7 @@ void AddSeatChooser(PackWriter& pack) {
     } kOptions[12] = {{1, 18, 107, 19, 35},   {5, 110, 107, 111, 35},  {4, 201, 107, 203, 35},  {7, 294, 107, 295, 35},
                       {6, 18, 216, 19, 144},  {2, 110, 216, 111, 144}, {8, 202, 216, 203, 144}, {10, 294, 216, 295, 144},
                       {9, 18, 324, 19, 252},  {3, 294, 324, 295, 252}, {11, 110, 324, 111, 252}, {0, 202, 324, 203, 252}};
-    TextureImage panel = Panel(375, 395, "WHO SITS HERE?");
+    TextureImage panel = TablePanel(375, 395, "WHO SITS HERE?");
     for (const auto& o : kOptions) {
         FillRoundRect(panel, o.portraitX, o.portraitY, 56, 70, 4, Cube(2, 3, 4));
         if (o.character >= 1 && o.character <= 10) {
@@ -245,7 +222,7 @@ TextureImage CheckBox(bool on, bool pressed) {
 }
 
 void AddControls(PackWriter& pack) {
-    TextureImage panel = Panel(262, 256, "CONTROLS");
+    TextureImage panel = TablePanel(262, 256, "CONTROLS");
     for (const auto& [x, title, top, bottom] :
          {std::tuple{71, "CARD SPEED", "Fast", "Slow"}, std::tuple{191, "ATTITUDE", "Chatty", "Quiet"}}) {
         DrawTextCentred(panel, x + 8, 26, title, kTitle);
@@ -261,7 +238,7 @@ void AddControls(PackWriter& pack) {
 }
 
 void AddCardBackChooser(PackWriter& pack) {
-    TextureImage panel = Panel(364, 184, "CHOOSE A CARD BACK");
+    TextureImage panel = TablePanel(364, 184, "CHOOSE A CARD BACK");
     DrawTextCentred(panel, 182, 28, "CLICK THE DESIGN YOU LIKE", kDim);
     for (int x : {19, 87, 153, 222, 291}) FillRoundRect(panel, x - 2, 45, 58, 79, 6, kBarColour);
     AddTex(pack, 3600, panel);
@@ -271,24 +248,24 @@ void AddCardBackChooser(PackWriter& pack) {
 }
 
 void AddResetAndConfirm(PackWriter& pack) {
-    TextureImage reset = Panel(232, 140, "RESET PLAYER");
+    TextureImage reset = TablePanel(232, 140, "RESET PLAYER");
     DrawText(reset, 12, 30, "Reset the bank and statistics of:", kDim);
-    Well(reset, 41, 57, 150, 22);
+    PanelWell(reset, 41, 57, 150, 22);
     AddTex(pack, 8345, reset);
-    AddTex(pack, 8346, Panel(232, 182, ""));
+    AddTex(pack, 8346, TablePanel(232, 182, ""));
 }
 
 void AddHallResults(PackWriter& pack) {
     for (int fame = 0; fame < 2; ++fame) {
-        TextureImage panel = Panel(275, 320, fame ? "HALL OF FAME" : "HALL OF SHAME");
+        TextureImage panel = TablePanel(275, 320, fame ? "HALL OF FAME" : "HALL OF SHAME");
         const std::uint8_t glow = fame ? Cube(5, 4, 0) : Cube(2, 1, 3);
         FillRoundRect(panel, 20, 30, 235, 60, 8, glow);
         DrawTextCentred(panel, 137, 42, fame ? "YOU BROKE THE BANK!" : "YOU LOST IT ALL!", kInk, 1);
         DrawTextCentred(panel, 137, 62, fame ? "Your name goes into the Hall of Fame" : "Your name goes into the Hall of Shame",
                         kInk);
-        Well(panel, 10, 98, 255, 34);
+        PanelWell(panel, 10, 98, 255, 34);
         DrawTextCentred(panel, 137, 150, fame ? "WITH WINNINGS OF" : "AFTER LOSING", kDim);
-        Well(panel, 10, 176, 255, 24);
+        PanelWell(panel, 10, 176, 255, 24);
         DrawTextCentred(panel, 137, 222, "Your player starts again", kDim);
         DrawTextCentred(panel, 137, 236, "with $1,000 in cash.", kDim);
         for (int i = 0; i < 4; ++i) DrawSuit(panel, i, 40 + 30 * i, 290, 14, i >= 2 ? kRed : kPaper);

@@ -61,12 +61,14 @@ TextureImage PanelFrame(int w, int h, const std::string& title, std::uint8_t bod
     return panel;
 }
 
+}  // namespace
+
 TextureImage TablePanel(int w, int h, const std::string& title) {
     return PanelFrame(w, h, title, Cube(0, 1, 2), Cube(0, 0, 1), Cube(5, 5, 2));
 }
 
 // A light inset for labels in dark ink.
-void Well(TextureImage& image, int x, int y, int w, int h) {
+void PanelWell(TextureImage& image, int x, int y, int w, int h) {
     FillRect(image, x, y, w, h, kPaper);
     FillRect(image, x, y, w, 1, Grey(6));
     FillRect(image, x, y, 1, h, Grey(6));
@@ -74,10 +76,12 @@ void Well(TextureImage& image, int x, int y, int w, int h) {
 }
 
 // A dark inset for labels in light ink.
-void DarkWell(TextureImage& image, int x, int y, int w, int h) {
+void PanelDarkWell(TextureImage& image, int x, int y, int w, int h) {
     FillRect(image, x, y, w, h, Grey(8));
     FillRect(image, x + 1, y + 1, w - 2, h - 2, Cube(0, 0, 1));
 }
+
+namespace {
 
 void Caption(TextureImage& image, int cx, int y, const std::string& text) { DrawTextCentred(image, cx, y, text, Cube(3, 4, 5)); }
 
@@ -105,7 +109,7 @@ TextureImage EmptyCardPlace(int look) {
 void AddDealPanel(PackWriter& pack) {
     TextureImage panel = TablePanel(174, 96, "");
     FillRect(panel, 2, 2, 170, 22, Cube(0, 0, 1));
-    Well(panel, 4, 25, 158, 32);
+    PanelWell(panel, 4, 25, 158, 32);
     AddTex(pack, 3315, panel);
     AddButton(pack, 3316, "Deal", 90, 28, TintedButton(0, 3, 1, kPaper), 14);
     AddButton(pack, 3317, "ATM", 48, 22, TintedButton(4, 3, 0, kInk));
@@ -114,7 +118,7 @@ void AddDealPanel(PackWriter& pack) {
 void AddActionPanel(PackWriter& pack) {
     TextureImage panel = TablePanel(100, 168, "YOUR TURN");
     Caption(panel, 50, 24, "YOUR CASH");
-    Well(panel, 6, 39, 88, 22);
+    PanelWell(panel, 6, 39, 88, 22);
     DrawSuit(panel, 3, 81, 50, 12, kRed);
     AddTex(pack, 3300, panel);
     AddButton(pack, 3301, "", 88, 23, TintedButton(0, 2, 4, kPaper));
@@ -144,7 +148,7 @@ void AddDiscardPanel(PackWriter& pack) {
     FillRect(panel, 6, 115, 314, 31, Cube(0, 0, 1));
     for (int k = 0; k < 5; ++k) {
         FillRoundRect(panel, 12 + 61 * k, 31, 58, 79, 6, Cube(0, 0, 1));
-        Well(panel, 14 + 61 * k, 118, 55, 25);
+        PanelWell(panel, 14 + 61 * k, 118, 55, 25);
     }
     AddTex(pack, 3802, panel);
 
@@ -167,12 +171,12 @@ void AddTournamentPanel(PackWriter& pack) {
         FillRect(panel, 2, 2, 85, 17, Cube(0, 0, 1));
         DrawTextCentred(panel, 44, 7, "TOURNAMENT", Cube(5, 5, 2));
         Caption(panel, 44, 26, "WINNER");
-        DarkWell(panel, 5, 36, 79, 22);
+        PanelDarkWell(panel, 5, 36, 79, 22);
         Caption(panel, 44, 63, "PRIZE");
-        DarkWell(panel, 5, 73, 79, 22);
+        PanelDarkWell(panel, 5, 73, 79, 22);
         if (second) {
             Caption(panel, 44, 111, "HIGH SCORE");
-            DarkWell(panel, 5, 121, 79, 22);
+            PanelDarkWell(panel, 5, 121, 79, 22);
         }
         AddTex(pack, second ? 2149 : 2148, panel);
     }
@@ -193,9 +197,9 @@ TextureImage BetPanel(bool raise, bool kitchen) {
     FillRoundRect(panel, 1, 36, 160, 100, 6, tray);
     const std::uint8_t ink = kitchen ? Cube(1, 0, 0) : Cube(3, 4, 5);
     DrawTextCentred(panel, 211, 26, raise ? "RAISE BY" : "BET", ink);
-    Well(panel, 165, 36, 94, 22);
+    PanelWell(panel, 165, 36, 94, 22);
     DrawTextCentred(panel, 211, 61, "CASH LEFT", ink);
-    Well(panel, 165, 68, 94, 22);
+    PanelWell(panel, 165, 68, 94, 22);
     DrawTextCentred(panel, 81, 146, "CLICK A CHIP TO ADD IT", ink);
     DrawTextCentred(panel, 81, 158, "RIGHT CLICK TAKES IT OFF", ink);
     return panel;

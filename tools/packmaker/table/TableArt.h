@@ -21,6 +21,12 @@ void DrawBoldTextCentred(TextureImage& image, int cx, int y, const std::string& 
 // (grey), hover (lighter); ink is the caption's colour in the normal look.
 ButtonColours TintedButton(int r, int g, int b, std::uint8_t ink);
 
+// The table's panel backdrop: a dark frame, the 20-pixel bar with its title, the blue body.
+TextureImage TablePanel(int w, int h, const std::string& title);
+// A light inset for labels in dark ink, and a dark one for labels in light ink.
+void PanelWell(TextureImage& image, int x, int y, int w, int h);
+void PanelDarkWell(TextureImage& image, int x, int y, int w, int h);
+
 // A one-cel "TEX " picture in the game palette.
 void AddTex(PackWriter& pack, std::uint16_t id, const TextureImage& image);
 

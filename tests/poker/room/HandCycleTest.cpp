@@ -1,0 +1,256 @@
+// The card-table room's hand cycle: the player's standing between hands (halls, no cash), the
+// deal panel, the deal and hand scripts a family registers, and a deal without them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/game/GameManager.h"
+#include "engine/game/PokerGameManager.h"
+#include "poker/room/HandCycleScript.h"
+#include "poker/room/TableRoom.h"
+#include "poker/table/FamilyScripts.h"
+#include "tests/engine/core/PlatformLogReader.h"
+#include "tests/poker/table/TableTestSupport.h"
+
+namespace {
+
+using tabletest::FakeRoster;
+
+class HallRoster : public FakeRoster {
+public:
+    std::int32_t CheckHallStatus(std::int16_t) override { return hall_; }
+    static inline std::int32_t hall_ = 0;
+};
+
+PlayerRosterService* MakeHallRoster(const char*) { return new HallRoster; }
+
+// The table screens with what the hand cycle asks of the player screens written down.
+class CycleScreens : public tabletest::RecordingScreens {
+public:
+    // Not modal, as the table's panels are, so that the room's script goes on.
+    Panel* MakeAntePanel(PlayerSeat&) override { return Keep(new Panel(nullptr, false)); }
+    bool OpenRosterScreen(Script* script, std::int32_t mustChoose, std::int32_t) override {
+        calls_.push_back("roster " + std::to_string(mustChoose));
+        woken_ = script;
+        return true;
+    }
+    bool OpenHallResult(std::int32_t hall, const char* name, const char* amount, Script* script) override {
+        calls_.push_back("hall " + std::to_string(hall) + " " + name + " " + amount);
+        woken_ = script;
+        return true;
+    }
+    void ShowNoCashNotice() override { calls_.push_back("no cash"); }
+    std::int32_t PlayerBank(std::int16_t) override { return bank_; }
+    std::int32_t PlayerLoanCount(std::int16_t) override { return loans_; }
+    std::int32_t RecordHallEntry(std::int16_t, std::int32_t hall) override {
+        calls_.push_back("record " + std::to_string(hall));
+        return recordResult_;
+    }
+    void ResetPlayer(std::int16_t) override { calls_.push_back("reset"); }
+    int Count(const std::string& call) const {
+        int n = 0;
+        for (const std::string& c : calls_) n += c == call;
+        return n;
+    }
+    Script* woken_ = nullptr;
+    std::int32_t bank_ = 900000;
+    std::int32_t loans_ = 0;
+    std::int32_t recordResult_ = 0;
+};
+
+// Scripts of a family that end at their first step, as a hand that nobody plays.
+int g_deals = 0;
+int g_hands = 0;
+class EndingScript : public Script {
+public:
+    EndingScript(Script* caller, int* counter) : Script(caller) { ++*counter; }
+    void EnterState(std::int32_t state) override {
+        Script::EnterState(state);
+        if (auto* parent = dynamic_cast<Script*>(GetClient())) parent->SetChild(nullptr);
+    }
+};
+Script* MakeDeal(Script* caller) { return new EndingScript(caller, &g_deals); }
+// The hand script's last state sets the hand over again.
+class EndingHand : public EndingScript {
+public:
+    using EndingScript::EndingScript;
+    void EnterState(std::int32_t state) override {
+        if (PokerTable* table = CurrentTable()) table->SetHandOver();
+        EndingScript::EnterState(state);
+    }
+};
+Script* MakeHand(Script* caller) { return new EndingHand(caller, &g_hands); }
+
+Room* MakeTableRoom(std::int32_t, std::int32_t scheme) { return new TableRoom(scheme); }
+
+class HandCycleTest : public tabletest::TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        // A roster whose hall status the test sets.
+        manager_.reset();
+        HallRoster::hall_ = 0;
+        FakeRoster::cash_[0] = 100000;
+        SetPlayerRosterFactory(MakeHallRoster);
+        manager_.emplace();
+        manager_->SetTick(1);
+        manager_->SetCurrentPlayer(0, "Player");
+        g_noPlayerChosen = false;
+        g_hallResult = 0;
+        SetTableScreens(&screens_);
+        g_deals = g_hands = 0;
+    }
+    void TearDown() override {
+        SetFamilyScripts(0, nullptr, nullptr);
+        manager_.reset();
+        SetRoomFactory(nullptr);
+        TableFixture::TearDown();
+    }
+    // The manager's first room is the table room.
+    void Enter() {
+        SetRoomFactory(MakeTableRoom);
+        manager_->RequestRoom(kRoomCardTable);
+        manager_->SwitchRoom();
+        Run(3);
+    }
+    void Run(int passes) {
+        for (int i = 0; i < passes; ++i) manager_->Pass(++tick_);
+    }
+    Script* Cycle() { return CurrentTableRoom()->GetScript(); }
+    // A hand ends with the player in a hall.
+    void ExpectHallBox(std::int32_t hall, const char* box) {
+        SetFamilyScripts(0, MakeDeal, MakeHand);
+        const std::size_t mark = testlog::Contents().size();
+        Enter();
+        HallRoster::hall_ = hall;
+        CurrentTable()->StartDeal();
+        Run(6);
+        EXPECT_EQ(1, testlog::Count("msgbox", box, mark));
+        EXPECT_EQ(1, screens_.Count("open deal"));
+        // The room is built again and shows the hall the manager found on entering it.
+        Run(3);
+        EXPECT_EQ(2, testlog::Count("room", "9008", mark));
+        EXPECT_EQ(1, screens_.Count("hall " + std::to_string(hall) + " Player $0"));
+        EXPECT_EQ(0, g_hallResult);
+    }
+    std::int32_t tick_ = 1;
+    CycleScreens screens_;
+};
+
+TEST_F(HandCycleTest, BetweenHandsTheDealPanelOpensAndWaitsForTheDeal) {
+    Enter();
+    ASSERT_NE(nullptr, CurrentTable());
+    EXPECT_EQ(CurrentTableRoom()->GetTable(), CurrentTable());
+    EXPECT_EQ(1, screens_.Count("open deal"));
+    EXPECT_EQ(0, screens_.Count("no cash"));
+    Run(5);
+    // Nothing but the Deal button's deal moves the cycle on.
+    EXPECT_EQ(1, screens_.Count("open deal"));
+    EXPECT_EQ(nullptr, Cycle()->GetChild());
+}
+
+TEST_F(HandCycleTest, AFamilyWithoutScriptsKeepsTheHandOverAndOffersTheDealAgain) {
+    Enter();
+    const std::size_t mark = testlog::Contents().size();
+    CurrentTable()->StartDeal();
+    EXPECT_EQ(1, testlog::Count("msgbox", "Deal\tHands of 5 Card Draw cannot be played yet.", mark));
+    EXPECT_EQ(1, CurrentTable()->IsHandOver());
+    EXPECT_EQ(2, screens_.Count("open deal"));
+    EXPECT_EQ(nullptr, Cycle()->GetChild());
+}
+
+TEST_F(HandCycleTest, TheDealThenTheHandScriptRunAsChildrenAndTheCycleComesBack) {
+    SetFamilyScripts(0, MakeDeal, MakeHand);
+    Enter();
+    CurrentTable()->StartDeal();
+    EXPECT_EQ(0, CurrentTable()->IsHandOver());
+    EXPECT_NE(nullptr, Cycle()->GetChild());
+    Run(6);
+    EXPECT_EQ(1, g_deals);
+    EXPECT_EQ(1, g_hands);
+    EXPECT_EQ(1, CurrentTable()->IsHandOver());
+    EXPECT_EQ(2, screens_.Count("open deal"));
+}
+
+TEST_F(HandCycleTest, ADealWithoutAHandScriptStillEndsTheHand) {
+    SetFamilyScripts(0, MakeDeal, nullptr);
+    Enter();
+    CurrentTable()->StartDeal();
+    Run(6);
+    EXPECT_EQ(1, CurrentTable()->IsHandOver());
+    EXPECT_EQ(2, screens_.Count("open deal"));
+}
+
+// A hall reached between hands is told once by a box, then the room is built again.
+TEST_F(HandCycleTest, LostItAllIsToldOnceAndTheRoomIsBuiltAgain) { ExpectHallBox(2, "Hall of Shame\tYou have lost it all!"); }
+TEST_F(HandCycleTest, BrokeTheBankIsToldOnceAndTheRoomIsBuiltAgain) {
+    ExpectHallBox(1, "Hall of Fame\tYou have broken the bank!");
+}
+
+TEST_F(HandCycleTest, APendingHallShowsTheDialogWithTheAmountAndRecordsTheEntry) {
+    g_hallResult = 1;
+    FakeRoster::cash_[0] = 150000000;  // $1,500,000 cash
+    screens_.bank_ = 0;
+    screens_.loans_ = 2;
+    Enter();
+    // (1,500,000 - 30,000) dollars; the dialog wakes the cycle once a player is chosen again.
+    EXPECT_EQ(1, screens_.Count("hall 1 Player $1,470,000"));
+    EXPECT_EQ(1, screens_.Count("record 1"));
+    EXPECT_EQ(0, screens_.Count("reset"));
+    EXPECT_EQ(0, g_hallResult);
+    EXPECT_EQ(nullptr, CurrentTable());
+    screens_.woken_->AdvanceAfter(0);
+    Run(3);
+    EXPECT_NE(nullptr, CurrentTable());
+}
+
+TEST_F(HandCycleTest, AHallEntryThatCannotBeWrittenResetsThePlayer) {
+    g_hallResult = 2;
+    screens_.recordResult_ = -5;
+    Enter();
+    EXPECT_EQ(1, screens_.Count("record 2"));
+    EXPECT_EQ(1, screens_.Count("reset"));
+}
+
+TEST_F(HandCycleTest, NoPlayerYetOpensTheRosterScreenFirst) {
+    g_noPlayerChosen = true;
+    Enter();
+    EXPECT_EQ(1, screens_.Count("roster 1"));
+    EXPECT_EQ(nullptr, CurrentTable());
+    g_noPlayerChosen = false;
+}
+
+TEST_F(HandCycleTest, NoCashIsToldOutsideATournamentOnly) {
+    FakeRoster::cash_[0] = 50;
+    SetFamilyScripts(0, MakeDeal, MakeHand);
+    Enter();
+    EXPECT_EQ(1, screens_.Count("no cash"));
+    CurrentTable()->StartTournament(16, 1000, 0);
+    CurrentTable()->StartDeal();
+    Run(6);
+    EXPECT_EQ(2, screens_.Count("open deal"));
+    EXPECT_EQ(1, screens_.Count("no cash"));
+}
+
+TEST(HallAmount, TextsAndSign) {
+    const struct {
+        std::int32_t hall;
+        std::int64_t cash, bank;
+        std::int32_t loans;
+        const char* text;
+    } cases[] = {
+        {1, 0, 0, 0, "-$10,000"},              // below the start: fame shows the sign
+        {2, 0, 0, 0, "$10,000"},               // shame does not
+        {1, 100000, 50000, 0, "-$8,500"},      // (1,000 + 500) - 10,000
+        {2, 1050000, 0, 0, "$500"},            // 10,500 - 10,000
+        {1, 200000000, 34567, 3, "$1,960,345"},  // 2,000,345 - 40,000
+        {1, 1000000, 0, 0, "$0"},
+    };
+    for (const auto& c : cases) {
+        char out[48];
+        HandCycleScript::FormatHallAmount(out, sizeof out, c.hall, c.cash, c.bank, c.loans);
+        EXPECT_STREQ(c.text, out) << c.hall << " " << c.cash << " " << c.bank << " " << c.loans;
+    }
+}
+
+}  // namespace

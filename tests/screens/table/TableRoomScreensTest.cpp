@@ -1,0 +1,134 @@
+// The table room with the program's table screens: its panels made and found, the menu's table
+// buttons, the deal panel's Deal and the tournament result panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/objects/View.h"
+#include "engine/text/TextLabel.h"
+#include "poker/room/TableRoom.h"
+#include "poker/table/FamilyScripts.h"
+#include "screens/menu/MenuCommands.h"
+#include "screens/menu/TableLink.h"
+#include "screens/table/ActionPanel.h"
+#include "screens/table/DealPanel.h"
+#include "screens/table/MainTableScreens.h"
+#include "screens/table/TournamentResultPanel.h"
+#include "tests/engine/core/PlatformLogReader.h"
+#include "tests/poker/table/TableTestSupport.h"
+
+namespace {
+
+int g_deals = 0;
+Script* CountDeal(Script* caller) {
+    ++g_deals;
+    return new Script(caller);
+}
+
+class TableRoomScreensTest : public tabletest::TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        // A manager of its own, whose only room is the table room.
+        manager_.reset();
+        manager_.emplace();
+        manager_->SetTick(1);
+        manager_->SetCurrentPlayer(0, "Player");
+        SetTableScreens(&TheMainTableScreens());
+        g_noPlayerChosen = false;
+        g_hallResult = 0;
+        g_deals = 0;
+        room_ = new TableRoom(0);
+        manager_->Install(room_);
+        Room()->SetUp();
+    }
+    void TearDown() override {
+        SetFamilyScripts(0, nullptr, nullptr);
+        TableFixture::TearDown();
+    }
+    TableRoom* Room() { return static_cast<TableRoom*>(room_); }
+    DealPanel* Deal() { return dynamic_cast<DealPanel*>(CurrentTable()->GetDealPanel()); }
+    void Command(WPARAM id) { OnMenuCommand(nullptr, id); }
+};
+
+TEST_F(TableRoomScreensTest, TheRoomsPanelsAreMadeAtTheirPlacesAndTheMenuReachesTheTable) {
+    auto* action = dynamic_cast<ActionPanel*>(Room()->GetPanel(TablePanel::Action));
+    ASSERT_NE(nullptr, action);
+    EXPECT_NE(nullptr, Room()->GetPanel(TablePanel::Bet));
+    EXPECT_NE(nullptr, Room()->GetPanel(TablePanel::Discard));
+    // Panels still to come are absent, and so answer.
+    EXPECT_EQ(nullptr, Room()->GetPanel(TablePanel::MatchPot));
+    EXPECT_EQ(-1, TheMainTableScreens().PanelResult(TablePanel::MatchPot));
+    EXPECT_FALSE(TheMainTableScreens().OpenMatchPotPanel(1));
+    ASSERT_NE(nullptr, Deal());
+    EXPECT_NE(nullptr, CurrentTableLink());
+    EXPECT_EQ(0, CurrentTableLink()->GetColorScheme());
+
+    // The action commands click the action panel's buttons while it is up, and only then.
+    Command(40223);
+    EXPECT_EQ(0, action->GetResult());
+    const struct {
+        WPARAM command;
+        std::int32_t result;
+    } clicks[] = {{40219, 1}, {40221, 1}, {40220, 2}, {40222, 2}, {40223, 3}};
+    for (const auto& c : clicks) {
+        CurrentTable()->GetBettingRound().StartHand(3);
+        CurrentTable()->GetBettingRound().StartBettingRound(0, 3);
+        ASSERT_TRUE(TheMainTableScreens().OpenActionPanel(10, 0, 0, 0));
+        Command(c.command);
+        EXPECT_EQ(c.result, TheMainTableScreens().PanelResult(TablePanel::Action)) << c.command;
+        EXPECT_FALSE(action->IsShown());
+    }
+}
+
+TEST_F(TableRoomScreensTest, DealHidesThePanelAndTheSeatButtonsAndStartsTheFamilysDeal) {
+    SetFamilyScripts(0, CountDeal, nullptr);
+    Command(40224);  // the panel is not up: nothing
+    EXPECT_EQ(0, g_deals);
+    Deal()->Open();
+    Command(40224);
+    EXPECT_FALSE(Deal()->IsShown());
+    EXPECT_EQ(1, g_deals);
+    EXPECT_EQ(0, CurrentTable()->IsHandOver());
+    EXPECT_NE(nullptr, Room()->GetScript()->GetChild());
+}
+
+TEST_F(TableRoomScreensTest, ADealOfAGameWithoutScriptsTellsSoAndReopensThePanel) {
+    const std::size_t mark = testlog::Contents().size();
+    Deal()->Open();
+    Deal()->GetDealButton()->Click(0);
+    EXPECT_EQ(1, testlog::Count("msgbox", "Deal\tHands of 5 Card Draw cannot be played yet.", mark));
+    EXPECT_EQ(1, testlog::Count("panel", "hidden\t3315", mark));
+    EXPECT_EQ(2, testlog::Count("panel", "shown\t3315", mark));
+    EXPECT_TRUE(Deal()->IsShown());
+    EXPECT_EQ(1, CurrentTable()->IsHandOver());
+}
+
+TEST_F(TableRoomScreensTest, TheTournamentResultPanelLaysOutAwardsAndWakes) {
+    auto* panel = new TournamentResultPanel;
+    panel->PlaceAt(275, 172);
+    panel->Hide();
+    panel->Build();
+    tabletest::ProbeScript script;
+    ASSERT_TRUE(TheMainTableScreens().OpenTournamentResult(true, "Player", "$8,000", "$2,000", &script));
+    EXPECT_EQ(2149, panel->GetPicture());
+    EXPECT_TRUE(panel->SecondLabel()->IsVisible());
+    EXPECT_EQ(146, panel->GetOkButton()->GetTop());
+    EXPECT_EQ(std::string("Player"), panel->NameLabel()->GetText());
+    EXPECT_EQ(std::string("$8,000"), panel->PrizeLabel()->GetText());
+    EXPECT_TRUE(panel->IsShown());
+
+    CurrentTable()->StartTournament(16, 1000, 0);
+    ASSERT_EQ(1, CurrentTable()->IsTournament());
+    panel->GetOkButton()->Click(0);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_EQ(0, CurrentTable()->IsTournament());
+    EXPECT_EQ(std::vector<std::int32_t>({0}), script.wakes_);
+
+    panel->Layout(0);
+    EXPECT_EQ(2148, panel->GetPicture());
+    EXPECT_FALSE(panel->SecondLabel()->IsVisible());
+    EXPECT_EQ(98, panel->GetOkButton()->GetTop());
+}
+
+}  // namespace
