@@ -9,6 +9,9 @@
 #include "engine/app/Application.h"
 #include "engine/game/PokerGameManager.h"
 #include "engine/game/Room.h"
+#include "engine/graphics/Picture.h"
+#include "engine/resource/ResourceLibrary.h"
+#include "engine/window/MainWindow.h"
 #include "engine/objects/CardSprite.h"
 #include "engine/script/Script.h"
 #include "opponents/OpponentPlayers.h"
@@ -39,6 +42,23 @@ public:
 };
 
 class Cycle : public Script {};
+
+// A program without a real window: a back buffer for the table to draw into and a library
+// without packs (views without pictures still glide and land).
+class BenchApp : public PokerApplication {
+public:
+    BenchApp() {
+        g_application = this;
+        mainWindow_.SetViewRect(RECT{0, 0, 640, 480});
+        mainWindow_.SetClientRect(RECT{0, 0, 640, 480});
+        mainWindow_.SetBackBuffer(new Picture(640, 480, 8));
+        window_ = &mainWindow_;
+        defaultLibrary_ = new ResourceLibrary("no such folder\\no such pack");
+    }
+
+private:
+    MainWindow mainWindow_;
+};
 
 class Bench {
 public:
@@ -105,7 +125,9 @@ private:
 
 void BM_WholeDrawHand(benchmark::State& state) {
     // Kept to the end of the process: the room and the table only go with the program.
+    static BenchApp* app = new BenchApp;
     static Bench* bench = new Bench;
+    benchmark::DoNotOptimize(app);
     std::int32_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();

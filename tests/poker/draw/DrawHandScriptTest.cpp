@@ -70,7 +70,10 @@ TEST_F(DrawScriptTest, HomeGameAntesAndTakesTheHumansAmountsWithinTheLimits) {
     // The human bets 20 before the draw and 40 after it; the computers call.
     panels_.actions = {2, 2};
     panels_.betAmounts = {20, 40};
-    ASSERT_TRUE(PlayHand());
+    std::int32_t showdownPot = 0;
+    ASSERT_TRUE(PlayHand([&](DrawHandScript* hand) {
+        if (hand->GetState() == 33 && !showdownPot) showdownPot = table_->GetBettingRound().GetPot();
+    }));
     ASSERT_EQ(panels_.betOpens.size(), 2u);
     EXPECT_FALSE(panels_.betOpens[0].raise);
     EXPECT_EQ(panels_.betOpens[0].cash, 490);  // after the ante of 10
@@ -78,7 +81,7 @@ TEST_F(DrawScriptTest, HomeGameAntesAndTakesTheHumansAmountsWithinTheLimits) {
     EXPECT_EQ(panels_.betOpens[0].maximum, 25);
     EXPECT_EQ(panels_.betOpens[1].maximum, 50);
     // No blinds: three antes, two bets called twice.
-    EXPECT_EQ(table_->GetBettingRound().GetPot(), 30 + 3 * 20 + 3 * 40);
+    EXPECT_EQ(showdownPot, 30 + 3 * 20 + 3 * 40);
     // Home amounts on the action panel come from the bet panel.
     EXPECT_EQ(panels_.actionOpens[0].amount, -1);
     EXPECT_EQ(panels_.actionOpens[0].opened, 0);

@@ -77,23 +77,23 @@ public:
     std::vector<ActionOpen> actionOpens;
     std::vector<BetOpen> betOpens;
     std::vector<std::vector<std::int32_t>> discardPresets;
-    std::int32_t results[8] = {};
+    std::int32_t results[static_cast<int>(TablePanel::Count)] = {};
     std::int32_t marks[6] = {};
     std::int32_t betAmount = 0;
     bool raiseLook = false;
 
-    bool OpenActionPanel(std::int32_t amount, std::int32_t opened, std::int32_t lock, std::int32_t highlighted) /*override*/ {
+    bool OpenActionPanel(std::int32_t amount, std::int32_t opened, std::int32_t lock, std::int32_t highlighted) override {
         actionOpens.push_back({amount, opened, lock, highlighted});
         std::int32_t answer = 1;
         if (!actions.empty()) {
             answer = actions.front();
             actions.pop_front();
         }
-        results[0] = answer;
+        results[static_cast<int>(TablePanel::Action)] = answer;
         return true;
     }
-    void UseBetPanelLook(bool raise) /*override*/ { raiseLook = raise; }
-    bool OpenBetPanel(std::int32_t cash, std::int32_t minimum, std::int32_t maximum, std::int32_t initial) /*override*/ {
+    void UseBetPanelLook(bool raise) override { raiseLook = raise; }
+    bool OpenBetPanel(std::int32_t cash, std::int32_t minimum, std::int32_t maximum, std::int32_t initial) override {
         betOpens.push_back({raiseLook, cash, minimum, maximum, initial});
         std::int32_t amount = minimum;
         if (!betAmounts.empty()) {
@@ -101,25 +101,25 @@ public:
             betAmounts.pop_front();
         }
         betAmount = amount;
-        results[1] = amount < 0 ? 32701 : 32700;
+        results[static_cast<int>(TablePanel::Bet)] = amount < 0 ? 32701 : 32700;
         return true;
     }
-    std::int32_t BetPanelAmount() /*override*/ { return betAmount; }
-    bool OpenDiscardPanel(std::int32_t maxDiscards, const std::int32_t* preset) /*override*/ {
+    std::int32_t BetPanelAmount() override { return betAmount; }
+    bool OpenDiscardPanel(std::int32_t maxDiscards, const std::int32_t* preset) override {
         EXPECT_EQ(maxDiscards, 3);
         discardPresets.emplace_back(preset, preset + 5);
         for (std::int32_t& m : marks) m = 0;
         if (discardMarks) discardMarks(marks);
-        results[2] = 32700;
+        results[static_cast<int>(TablePanel::Discard)] = 32700;
         return true;
     }
-    std::int32_t DiscardFlag(std::int32_t k) /*override*/ { return k >= 1 && k <= 5 ? marks[k] : 0; }
-    std::int32_t PanelResult(int panel) /*override*/ {
-        const std::int32_t r = results[panel];
-        results[panel] = 0;
+    std::int32_t DiscardFlag(std::int32_t k) override { return k >= 1 && k <= 5 ? marks[k] : 0; }
+    std::int32_t PanelResult(TablePanel panel) override {
+        const std::int32_t r = results[static_cast<int>(panel)];
+        results[static_cast<int>(panel)] = 0;
         return r;
     }
-    bool OpenTournamentResult(bool, const char* winner, const char*, const char*, Script* script) /*override*/ {
+    bool OpenTournamentResult(bool, const char* winner, const char*, const char*, Script* script) override {
         tournamentWinner = winner;
         // Closing it at once settles the tournament and wakes the hand.
         CurrentTable()->AwardTournament();
