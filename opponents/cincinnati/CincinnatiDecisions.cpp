@@ -333,6 +333,37 @@ bool KeepsPlanOnRepeat(std::int16_t plan, Game game) {
            plan == kCommunityStrong || (game == Game::kCincinnati && plan == kCommunitySureSplit);
 }
 
+double Rate(Game game, std::int32_t t, std::int32_t d) {
+    return game == Game::kCincinnati ? RateCincinnatiStrength(t, d) : RateCrissCrossStrength(t, d);
+}
+
+// A later decision in the same round refreshes the strength; the plan restarts at 1 when the
+// players in changed, unless it is one the round keeps.
+void RepeatDecision(Game game, std::int32_t t, std::int32_t d, std::int32_t p) {
+    CommunitySeatMemory& m = Memory();
+    if (p == m.lastPlayersIn || KeepsPlanOnRepeat(m.plan, game)) {
+        m.strength = Rate(game, t, d);
+        return;
+    }
+    m.lastPlayersIn = static_cast<std::int16_t>(p);
+    m.strength = Rate(game, t, d);
+    m.plan = kCommunityEvaluate;
+}
+
+// The seat's first decision of a round: the estimate, the strength and plan 1.
+void StartRound(Game game, std::int32_t t, std::int32_t d, std::int32_t p) {
+    CommunitySeatMemory& m = Memory();
+    m.lastBoardCount = static_cast<std::int16_t>(t);
+    m.lastPlayersIn = static_cast<std::int16_t>(p);
+    if (game == Game::kCincinnati) {
+        EstimateCincinnatiHand(t);
+    } else {
+        EstimateCrissCrossHand(t);
+    }
+    m.strength = Rate(game, t, d);
+    m.plan = kCommunityEvaluate;
+}
+
 // The line of a both-ways declaration: the line with the better low, unless the high sits on the
 // other one.
 std::int32_t BothLine(const CommunitySeatMemory& m) {
@@ -459,13 +490,7 @@ BetAction DecideCincinnatiAction(CommunityTableView& view, std::int32_t t, std::
     const Params C(Game::kCincinnati);
     CommunitySeatMemory& m = Memory();
     if (m.lastBoardCount == t) {
-        if (p == m.lastPlayersIn || KeepsPlanOnRepeat(m.plan, Game::kCincinnati)) {
-            m.strength = RateCincinnatiStrength(t, d);
-        } else {
-            m.lastPlayersIn = static_cast<std::int16_t>(p);
-            m.strength = RateCincinnatiStrength(t, d);
-            m.plan = kCommunityEvaluate;
-        }
+        RepeatDecision(Game::kCincinnati, t, d, p);
     } else {
         if (t == 0) {
             DrawCommunityHandFactors();
@@ -473,11 +498,7 @@ BetAction DecideCincinnatiAction(CommunityTableView& view, std::int32_t t, std::
         } else if (SplitTurned(t)) {
             LoseBluffDrive(C);
         }
-        m.lastBoardCount = static_cast<std::int16_t>(t);
-        m.lastPlayersIn = static_cast<std::int16_t>(p);
-        EstimateCincinnatiHand(t);
-        m.strength = RateCincinnatiStrength(t, d);
-        m.plan = kCommunityEvaluate;
+        StartRound(Game::kCincinnati, t, d, p);
         if (m.splitChance > 0.9999) {
             m.plan = t == 4 ? kCommunitySureLast : kCommunitySureSplit;
         } else if (m.highChance > 0.99) {
@@ -498,13 +519,7 @@ BetAction DecideCrissCrossAction(CommunityTableView& view, std::int32_t t, std::
     const Params X(Game::kCrissCross);
     CommunitySeatMemory& m = Memory();
     if (m.lastBoardCount == t) {
-        if (p == m.lastPlayersIn || KeepsPlanOnRepeat(m.plan, Game::kCrissCross)) {
-            m.strength = RateCrissCrossStrength(t, d);
-        } else {
-            m.lastPlayersIn = static_cast<std::int16_t>(p);
-            m.strength = RateCrissCrossStrength(t, d);
-            m.plan = kCommunityEvaluate;
-        }
+        RepeatDecision(Game::kCrissCross, t, d, p);
     } else {
         if (t == 0) {
             DrawCommunityHandFactors();
@@ -512,11 +527,7 @@ BetAction DecideCrissCrossAction(CommunityTableView& view, std::int32_t t, std::
         } else {
             LoseBluffDrive(X);
         }
-        m.lastBoardCount = static_cast<std::int16_t>(t);
-        m.lastPlayersIn = static_cast<std::int16_t>(p);
-        EstimateCrissCrossHand(t);
-        m.strength = RateCrissCrossStrength(t, d);
-        m.plan = kCommunityEvaluate;
+        StartRound(Game::kCrissCross, t, d, p);
         const double low = m.splitChance;
         const double high = m.highChance;
         if (t == 5 && (low > 0.9999 || high > 0.9999)) {

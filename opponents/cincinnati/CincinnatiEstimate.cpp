@@ -109,6 +109,20 @@ double LQ(CardRank h) { return Ladder(h, {{kQ, 1.0}, {kJ, 0.7}, {kT, 0.4}}, 0.2)
 double LJ(CardRank h) { return Ladder(h, {{kJ, 1.0}, {kT, 0.7}, {9, 0.4}}, 0.2); }
 double L9(CardRank h) { return Ladder(h, {{9, 1.0}, {8, 0.7}, {7, 0.4}}, 0.2); }
 
+// A flush's hole part H against the board's flush cards X: the first of H's rank and kickers
+// (up to `tests` of them) that beats X's picks the ladder LA, LK, LQ, LJ in turn; when none does,
+// the ladder after the last test.
+double FlushAgainst(HandValue H, HandValue X, int tests) {
+    using LadderOf = double (*)(CardRank);
+    static const LadderOf kLadders[5] = {LA, LK, LQ, LJ, L9};
+    const CardRank h[4] = {H.GetRank(), H.GetKicker1(), H.GetKicker2(), H.GetKicker3()};
+    const CardRank x[4] = {X.GetRank(), X.GetKicker1(), X.GetKicker2(), X.GetKicker3()};
+    for (int i = 0; i < tests; ++i) {
+        if (h[i].IsGreater(x[i])) return kLadders[i](H.GetRank());
+    }
+    return kLadders[tests](H.GetRank());
+}
+
 // Which branches of the ladders a game has: a Criss Cross line has at most three cards, so no
 // board of two pair or four of a kind, and its three-of-a-kind board ladder ends at once.
 struct LadderRules {
@@ -379,16 +393,9 @@ CincinnatiEstimate EstimateCincinnatiCards(const CardSet& hole, const CardSet& b
         R = StraightLadder(B.GetRank()) * (1.0 - boardWays * k);
     } else if (madeClass == 5) {
         if (boardLongestSuit == 4) {
-            R = Above(H.GetRank(), P.GetRank())         ? LA(H.GetRank())
-                : Above(H.GetKicker1(), P.GetKicker1()) ? LK(H.GetRank())
-                : Above(H.GetKicker2(), P.GetKicker2()) ? LQ(H.GetRank())
-                : Above(H.GetKicker3(), P.GetKicker3()) ? LJ(H.GetRank())
-                                                        : L9(H.GetRank());
+            R = FlushAgainst(H, P, 4);
         } else if (boardLongestSuit == 3) {
-            R = Above(H.GetRank(), P.GetRank())         ? LA(H.GetRank())
-                : Above(H.GetKicker1(), P.GetKicker1()) ? LK(H.GetRank())
-                : Above(H.GetKicker2(), P.GetKicker2()) ? LQ(H.GetRank())
-                                                        : LJ(H.GetRank());
+            R = FlushAgainst(H, P, 3);
         } else if (boardLongestSuit == 2 && (boardClass == 14 || boardClass == 20 || boardClass == 24)) {
             if (Above(H.GetRank(), P.GetRank()) && Above(H.GetRank(), U.GetRank())) {
                 R = LA(H.GetRank());
@@ -398,9 +405,7 @@ CincinnatiEstimate EstimateCincinnatiCards(const CardSet& hole, const CardSet& b
                 R = LQ(H.GetRank());
             }
         } else if (boardLongestSuit == 2) {
-            R = Above(H.GetRank(), P.GetRank())         ? LA(H.GetRank())
-                : Above(H.GetKicker1(), P.GetKicker1()) ? LK(H.GetRank())
-                                                        : LQ(H.GetRank());
+            R = FlushAgainst(H, P, 2);
         } else {
             R = Ladder(B.GetRank(), {{kA, 0.95}, {kK, 0.7}, {kQ, 0.4}}, 0.1);
         }
@@ -558,15 +563,8 @@ CrissCrossEstimate EstimateCrissCrossCards(const CardSet& hole, const CardSet& l
                         Same(L1.GetKicker1(), L0.GetKicker1()) && Above(L1.GetKicker2(), L0.GetKicker2()));
         }
         const HandValue Lx = useLine1 ? L1 : L0;
-        if (boardLongestSuit == 3) {
-            R = Above(H.GetRank(), Lx.GetRank())         ? LA(H.GetRank())
-                : Above(H.GetKicker1(), Lx.GetKicker1()) ? LK(H.GetRank())
-                : Above(H.GetKicker2(), Lx.GetKicker2()) ? LQ(H.GetRank())
-                                                         : LJ(H.GetRank());
-        } else if (boardLongestSuit == 2) {
-            R = Above(H.GetRank(), Lx.GetRank())         ? LA(H.GetRank())
-                : Above(H.GetKicker1(), Lx.GetKicker1()) ? LK(H.GetRank())
-                                                         : LQ(H.GetRank());
+        if (boardLongestSuit == 3 || boardLongestSuit == 2) {
+            R = FlushAgainst(H, Lx, boardLongestSuit);
         } else {
             R = Ladder(B.GetRank(), {{kA, 0.95}, {kK, 0.7}, {kQ, 0.4}}, 0.1);
         }

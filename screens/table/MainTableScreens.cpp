@@ -60,6 +60,15 @@ void TableRoomLink::SetColorScheme(std::int32_t scheme) {
     if (TableRoom* room = CurrentTableRoom()) room->SetColorScheme(scheme);
 }
 
+void TableRoomLink::ClearPotChips() {
+    if (PokerTable* table = CurrentTable()) table->ClearPotChips();
+}
+
+void TableRoomLink::UpdatePot() {
+    PokerTable* table = CurrentTable();
+    if (table) table->UpdatePot(table->GetBettingRound().GetPot() * table->GetBetUnit());
+}
+
 void TableRoomLink::ClickTableButton(std::int32_t button) { TheMainTableScreens().ClickTableButton(button); }
 void TableRoomLink::OpenTournamentEntry() { TheMainTableScreens().OpenTournamentEntry(); }
 void TableRoomLink::OpenResetPlayer() { TheMainTableScreens().OpenResetPlayer(); }

@@ -16,6 +16,9 @@ public:
     std::int32_t GetColorScheme() override;
     void SetColorScheme(std::int32_t scheme) override;
     void ClickTableButton(std::int32_t button) override;
+    void ClearPotChips() override;
+    // The pot again, in the chips of the current look.
+    void UpdatePot() override;
     void OpenTournamentEntry() override;
     void OpenResetPlayer() override;
     void OpenCardBacks() override;

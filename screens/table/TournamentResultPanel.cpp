@@ -6,18 +6,13 @@
 #include "engine/text/TextLabel.h"
 #include "platform/win32.h"
 #include "poker/table/PokerTable.h"
+#include "screens/table/PanelLabel.h"
 
 namespace {
 
 TextLabel* MakeLabel(TournamentResultPanel& panel, std::int32_t x, std::int32_t y) {
-    auto* label = new TextLabel;
-    if (!label) return nullptr;
-    label->SetFont(5);
-    label->SetWidth(77);
-    label->SetHeight(20);
-    label->SetAlignment(kAlignMiddle | kAlignCentre);
-    panel.AddControl(label, false);
-    label->MoveTo(x, y);
+    TextLabel* label = AddPanelLabel(panel, x, y, 77, 20, 5, "", false);
+    if (label) label->Hide();
     return label;
 }
 

@@ -19,6 +19,12 @@ struct Rgb {
     bool operator!=(const Rgb& o) const { return !(*this == o); }
 };
 
+// The nameplates' top-left corners of seats 0-7 (96 x 44 each), in the 640 x 480 view.
+struct Spot {
+    int x, y;
+};
+inline constexpr Spot kSeatSpots[8] = {{14, 95}, {218, 95}, {530, 95}, {539, 235}, {530, 375}, {321, 375}, {14, 375}, {2, 235}};
+
 // A screenshot of the desktop, with the main window's client origin from its log line.
 struct Shot {
     int width = 0;

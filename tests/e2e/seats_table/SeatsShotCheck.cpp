@@ -15,10 +15,8 @@ namespace {
 using e2e::Rgb;
 using e2e::Shot;
 
-struct Spot {
-    int x, y;
-};
-constexpr Spot kSeats[8] = {{14, 95}, {218, 95}, {530, 95}, {539, 235}, {530, 375}, {321, 375}, {14, 375}, {2, 235}};
+using e2e::Spot;
+constexpr const Spot* kSeats = e2e::kSeatSpots;
 constexpr int kCardWidth = 54;
 constexpr int kCardHeight = 75;
 

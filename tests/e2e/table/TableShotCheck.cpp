@@ -12,10 +12,7 @@ namespace {
 using e2e::Rgb;
 using e2e::Shot;
 
-struct Spot {
-    int x, y;
-};
-constexpr Spot kSeats[8] = {{14, 95}, {218, 95}, {530, 95}, {539, 235}, {530, 375}, {321, 375}, {14, 375}, {2, 235}};
+using e2e::Spot;
 
 int g_failures = 0;
 
@@ -54,7 +51,7 @@ int main(int argc, char** argv) {
     for (const Spot felt : {Spot{320, 140}, Spot{200, 300}, Spot{470, 300}})
         if (!IsFelt(shot.At(felt.x, felt.y))) Fail("no green felt at (" + std::to_string(felt.x) + "," + std::to_string(felt.y) + ")");
     for (int s = 0; s < 8; ++s) {
-        const Spot seat = kSeats[s];
+        const Spot seat = e2e::kSeatSpots[s];
         CheckEdges(shot, "seat " + std::to_string(s) + " nameplate", seat.x, seat.y, seat.x + 95, seat.y + 43);
     }
     CheckEdges(shot, "deal panel", 267, 193, 267 + 173, 193 + 95);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/poker/cards/HandText.h"
 
 namespace {
@@ -89,6 +91,28 @@ TEST(CincinnatiEstimate, StraightAndFlushBonusesOnlyBelowAStraight) {
     EXPECT_GE(draw.drawChance, 0.3652173913043478);
 }
 
+TEST(CincinnatiEstimate, FlushPositionByTheHolePartAgainstTheBoard) {
+    struct Case {
+        const char* hole;
+        const char* board;
+        std::int16_t boardClass;
+        double position;
+    };
+    const Case cases[] = {
+        {"Ah 3c 4d 7s", "2h 5h 9h Jh", 16, 1.0},  // four on board: the ace beats the jack, LA
+        {"Kh Qh 3c 4d", "2h 5h 9h Jh", 16, 0.7},  // LA of a king
+        {"Th 3c 4d 7s", "2h 5h 9h Jh", 16, 0.2},  // nothing beats the board's cards: L9 of a ten
+        {"Qh 8h 3c 4d", "2h 5h 9h Kc", 15, 0.4},  // three on board: LA of a queen
+        {"Ah 7h 3h 4d", "2h 5h 9c Kc", 14, 1.0},  // two suits of two: above the board's flush and the rest
+        {"Qh 7h 3h 4d", "2h 5h 9c Kc", 14, 1.0},  // the king left over: LQ of a queen
+        {"Qh 7h 3h 4d", "2h 5h 9c Kd", 13, 0.4},  // two on board otherwise: LA of a queen
+    };
+    for (const Case& c : cases) {
+        const CincinnatiEstimate e = EstimateCincinnatiCards(SetOf(c.hole), SetOf(c.board), 4, Split(4));
+        EXPECT_DOUBLE_EQ(e.highChance, CommunityClassShare(c.boardClass, 5, c.position)) << c.hole << " " << c.board;
+    }
+}
+
 TEST(CrissCrossEstimate, NoLowChanceOrDrawBonusAtTheEnds) {
     const CrissCrossEstimate first = EstimateCrissCrossCards(SetOf("As 2d 3c 4h"), CardSet(), CardSet(), 0);
     EXPECT_EQ(first.lowChanceLine0, 0.0);
@@ -128,6 +152,15 @@ TEST(CrissCrossEstimate, MadeNineLowCancelsEveryDrawBonus) {
     EXPECT_GT(ten.drawChance, 0.3538390379278446);
     const CrissCrossEstimate oneCard = EstimateCrissCrossCards(hole, SetOf("8d"), CardSet(), 1);
     EXPECT_EQ(oneCard.drawChance, 0.0);
+}
+
+TEST(CrissCrossEstimate, FlushPositionAgainstTheChosenLine) {
+    // Three hearts on line 0; line 1 ranks higher, so it is the line compared: the ace beats its
+    // king (LA), and the smaller share of the two line rows counts at t = 5.
+    const CrissCrossEstimate e = EstimateCrissCrossCards(SetOf("Ah 7h 3c 4d"), SetOf("2h 5h 9h"), SetOf("Kc Qd 9h"), 5);
+    EXPECT_DOUBLE_EQ(e.highChance, std::min(CommunityClassShare(8, 5, 1.0), CommunityClassShare(6, 5, 1.0)));
+    const CrissCrossEstimate queen = EstimateCrissCrossCards(SetOf("Qh 7h 3c 4d"), SetOf("2h 5h 9h"), SetOf("Kc Jd 9h"), 5);
+    EXPECT_DOUBLE_EQ(queen.highChance, std::min(CommunityClassShare(8, 5, 0.2), CommunityClassShare(6, 5, 0.2)));
 }
 
 TEST(CrissCrossEstimate, HighChanceReadsTheLineRows) {

@@ -8,7 +8,9 @@
 #include "engine/game/PokerGameManager.h"
 #include "poker/room/HandCycleScript.h"
 #include "poker/room/TableRoom.h"
+#include "engine/game/NetworkSession.h"
 #include "poker/table/FamilyScripts.h"
+#include "poker/table/NetworkSeats.h"
 #include "tests/engine/core/PlatformLogReader.h"
 #include "tests/poker/table/TableTestSupport.h"
 
@@ -47,6 +49,7 @@ public:
         return recordResult_;
     }
     void ResetPlayer(std::int16_t) override { calls_.push_back("reset"); }
+    void ClickTableButton(std::int32_t button) override { calls_.push_back("click " + std::to_string(button)); }
     int Count(const std::string& call) const {
         int n = 0;
         for (const std::string& c : calls_) n += c == call;
@@ -230,6 +233,47 @@ TEST_F(HandCycleTest, NoCashIsToldOutsideATournamentOnly) {
     Run(6);
     EXPECT_EQ(2, screens_.Count("open deal"));
     EXPECT_EQ(1, screens_.Count("no cash"));
+}
+
+// Three players of a network game, this one in slot 5.
+class ThreeNetworkSeats : public NetworkSeats {
+public:
+    std::int32_t GetStartingBankroll() override { return 500; }
+    std::int32_t GetOwnSeat() override { return 5; }
+    void SetOwnBankroll(std::int32_t) override {}
+    const char* GetPlayerName(std::int32_t seat) override { return seat == 0 || seat == 2 || seat == 5 ? "Someone" : ""; }
+};
+
+TEST_F(HandCycleTest, InNetworkPlayEveryPresentSeatAnswersBeforeTheScriptDeals) {
+    tabletest::FakeSession session;
+    ThreeNetworkSeats seats;
+    SetCurrentNetworkSession(&session);
+    SetNetworkSeats(&seats);
+    Enter();
+    Run(3);
+    PokerTable* table = CurrentTable();
+    ASSERT_NE(nullptr, table);
+    EXPECT_EQ(1, CurrentTableRoom()->IsNetworkGame());
+    EXPECT_EQ(kSeatHuman, table->GetSeat(5)->GetKind());
+    EXPECT_EQ(kSeatRemote, table->GetSeat(2)->GetKind());
+    EXPECT_EQ(kSeatEmpty, table->GetSeat(3)->GetKind());
+    EXPECT_TRUE(table->GetSeatButton(2)->IsVisible());
+    EXPECT_FALSE(table->GetSeatButton(3)->IsVisible());
+    EXPECT_EQ(0, screens_.Count("open deal"));
+    EXPECT_EQ(1, screens_.Count("open ante"));
+    // Two answers are not enough; the third deals.
+    table->GetSeat(0)->SetAnsweredFlag(1);
+    table->GetSeat(5)->SetAnsweredFlag(1);
+    Cycle()->AdvanceAfter(0);
+    Run(2);
+    EXPECT_EQ(0, screens_.Count("click 4"));
+    table->GetSeat(2)->SetAnsweredFlag(1);
+    Cycle()->AdvanceAfter(0);
+    Run(2);
+    EXPECT_EQ(1, screens_.Count("click 4"));
+    EXPECT_EQ(0, table->GetSeat(2)->GetAnsweredFlag());
+    SetNetworkSeats(nullptr);
+    SetCurrentNetworkSession(nullptr);
 }
 
 TEST(HallAmount, TextsAndSign) {

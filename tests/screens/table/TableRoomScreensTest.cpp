@@ -10,7 +10,9 @@
 #include "poker/table/FamilyScripts.h"
 #include "screens/menu/MenuCommands.h"
 #include "screens/menu/TableLink.h"
+#include "engine/settings/SettingsStore.h"
 #include "screens/table/ActionPanel.h"
+#include "screens/table/BetPanel.h"
 #include "screens/table/DealPanel.h"
 #include "screens/table/MainTableScreens.h"
 #include "screens/table/TournamentResultPanel.h"
@@ -79,6 +81,22 @@ TEST_F(TableRoomScreensTest, TheRoomsPanelsAreMadeAtTheirPlacesAndTheMenuReaches
         EXPECT_EQ(c.result, TheMainTableScreens().PanelResult(TablePanel::Action)) << c.command;
         EXPECT_FALSE(action->IsShown());
     }
+}
+
+TEST_F(TableRoomScreensTest, TheBackgroundCommandsChangeTheSchemeAndTheLooks) {
+    auto* bet = dynamic_cast<BetPanel*>(Room()->GetPanel(TablePanel::Bet));
+    ASSERT_NE(nullptr, bet);
+    Command(48004);  // the kitchen table
+    EXPECT_EQ(2, Room()->GetColorScheme());
+    EXPECT_EQ(3102, Room()->GetPicture());
+    EXPECT_EQ(1, CurrentTable()->IsAlternateLook());
+    EXPECT_TRUE(bet->IsAlternateLook());
+    EXPECT_EQ(2, CurrentTable()->GetSeat(0)->GetColorScheme());
+    EXPECT_EQ(2, app_.Settings()->GetInt("ColorScheme", -1));
+    Command(48003);
+    EXPECT_EQ(3101, Room()->GetPicture());
+    EXPECT_EQ(0, CurrentTable()->IsAlternateLook());
+    EXPECT_FALSE(bet->IsAlternateLook());
 }
 
 TEST_F(TableRoomScreensTest, DealHidesThePanelAndTheSeatButtonsAndStartsTheFamilysDeal) {
