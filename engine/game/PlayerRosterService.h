@@ -24,4 +24,9 @@ public:
     // Stores the cash of a used profile; a category 0 tournament, 1 casino, 2 home game also
     // counts the change in those winnings (-1 none). Nothing when unchanged or out of range.
     virtual void SetCash(std::int16_t player, std::int32_t cents, std::int32_t category) = 0;
+    // The player's saved game, taken out of its side file (the caller's), or null.
+    virtual EngineObject* TakeSavedGame(std::int16_t player) {
+        (void)player;
+        return nullptr;
+    }
 };

@@ -30,8 +30,8 @@ struct Codes {
 
 std::uint32_t High(const std::uint8_t* codes, int count) { return HandEvaluator::Evaluate(codes, count, kHigh); }
 
-void Bump(std::int16_t& counter) {
-    if (counter < INT16_MAX) ++counter;
+void Bump(std::int16_t& counter, std::int32_t weight) {
+    counter = static_cast<std::int16_t>(counter + weight < INT16_MAX ? counter + weight : INT16_MAX);
 }
 
 void Zero(std::int16_t* counts, int n) {
@@ -57,18 +57,34 @@ int CategoryCount(std::uint32_t packed) {
     }
 }
 
-// Calls visit(codes, count) for every way of adding `add` cards from the unseen mask after the
-// first `count` codes: each unordered set once, the later cards taken from what the earlier left.
+// Calls visit(codes, count, weight) for every way of adding `add` cards from the unseen mask
+// after the first `count` codes: each unordered set once, the later cards taken from what the
+// earlier left. Wild cards are all alike, so a set with k of the mask's w wild cards is visited
+// once with the weight C(w, k) (the natural cards are weight 1).
 template <typename Visit>
-void Enumerate(std::uint8_t* codes, int count, CardMask unseen, int add, Visit& visit) {
+void EnumerateNatural(std::uint8_t* codes, int count, CardMask unseen, int add, std::int32_t weight, Visit& visit) {
     if (add <= 0) {
-        visit(codes, count);
+        visit(codes, count, weight);
         return;
     }
     Card card;
     while (unseen.TakeNext(card)) {
         codes[count] = card.Code();
-        Enumerate(codes, count + 1, unseen, add - 1, visit);
+        EnumerateNatural(codes, count + 1, unseen, add - 1, weight, visit);
+    }
+}
+
+template <typename Visit>
+void Enumerate(std::uint8_t* codes, int count, CardMask unseen, int add, Visit& visit) {
+    const int wild = unseen.GetWildCards();
+    while (unseen.GetWildCards() > 0) unseen.Remove(kWildCard);
+    std::int32_t ways = 1;  // C(wild, k)
+    for (int k = 0; k <= add && k <= wild; ++k) {
+        if (k > 0) {
+            codes[count + k - 1] = kWildCard.Code();
+            ways = ways * (wild - k + 1) / k;
+        }
+        EnumerateNatural(codes, count + k, unseen, add - k, ways, visit);
     }
 }
 
@@ -170,11 +186,11 @@ void CountNineCells(const CardSet& cards, CardMask unseen, const CardSet& oppone
     const std::uint32_t seatHigh = High(seat.code, seat.count);
     Codes opponent(opponentKnown);
     const int known = opponent.count;
-    auto visit = [&](const std::uint8_t* codes, int count) {
+    auto visit = [&](const std::uint8_t* codes, int count, std::int32_t weight) {
         const int h = CompareHigh(High(codes, count), seatHigh);
         int s = CompareLeast(second(codes, count, known), seatSecond);
         if (splitCard && h == 0 && s == 1) s = 0;
-        ++cells[MatchupCell(h, s)];
+        cells[MatchupCell(h, s)] += weight;
     };
     Enumerate(opponent.code, known, unseen, hiddenCount, visit);
 }
@@ -182,7 +198,9 @@ void CountNineCells(const CardSet& cards, CardMask unseen, const CardSet& oppone
 void CountCompletions(const CardSet& cards, CardMask unseen, std::int16_t counts[kStudCategoryCounts], int target) {
     Zero(counts, kStudCategoryCounts);
     Codes hand(cards);
-    auto visit = [&](const std::uint8_t* codes, int count) { Bump(counts[CategoryCount(High(codes, count))]); };
+    auto visit = [&](const std::uint8_t* codes, int count, std::int32_t weight) {
+        Bump(counts[CategoryCount(High(codes, count))], weight);
+    };
     Enumerate(hand.code, hand.count, unseen, MissingCards(hand.count, target, target == 7 ? 2 : 3), visit);
 }
 
@@ -200,7 +218,7 @@ HandValue& BestHandWithOneMoreCard(const CardSet& cards, HandValue& out, CardMas
     Codes hand(cards);
     out.Set(kCategoryHighCard, kRankNone);
     std::uint32_t best = out.Packed();
-    auto visit = [&](const std::uint8_t* codes, int count) {
+    auto visit = [&](const std::uint8_t* codes, int count, std::int32_t) {
         const std::uint32_t v = High(codes, count);
         if (v > best) best = v;
     };
@@ -217,18 +235,20 @@ void CountStudMatchups(const CardSet& cards, CardMask unseen, const CardSet& opp
     const std::uint32_t seatHigh = High(seat.code, seat.count);
     Codes opponent(opponentKnown);
     std::int32_t* results[3] = {&opponentBetter, &tie, &seatBetter};
-    auto visit = [&](const std::uint8_t* codes, int count) { ++*results[CompareHigh(High(codes, count), seatHigh)]; };
+    auto visit = [&](const std::uint8_t* codes, int count, std::int32_t weight) {
+        *results[CompareHigh(High(codes, count), seatHigh)] += weight;
+    };
     Enumerate(opponent.code, opponent.count, unseen, hiddenCount, visit);
 }
 
 void CountStudLowCompletions(const CardSet& cards, CardMask unseen, std::int16_t counts[kStudLowCounts]) {
     Zero(counts, kStudLowCounts);
     Codes hand(cards);
-    auto visit = [&](const std::uint8_t* codes, int count) {
+    auto visit = [&](const std::uint8_t* codes, int count, std::int32_t weight) {
         const HandValue low = HandValue::FromPacked(StudLow(codes, count));
         const int top = low.GetRank().Value();
         const bool noPair = low.GetCategory() == kCategoryHighCard && top >= 5 && top <= 13;
-        Bump(counts[noPair ? top - 5 : kCountNoLow]);
+        Bump(counts[noPair ? top - 5 : kCountNoLow], weight);
     };
     Enumerate(hand.code, hand.count, unseen, MissingCards(hand.count, 7, 2), visit);
 }

@@ -37,17 +37,17 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
     const std::int32_t up2 = Random(v);
     m.bluffOffset = static_cast<std::int16_t>(up1 - scare * r - up2);
 
-    const CardSet cards = turn.Seat().GetHandCards();
+    const CardSet cards = turn.Own().GetHandCards();
     CardMask unseen = FullDeckMask();
     unseen.RemoveSet(cards);
     for (std::int32_t s = 0; s < kStudSeats; ++s)
-        if (s != turn.Self() && turn.IsDealtIn(s)) unseen.RemoveSet(turn.SeatAt(s)->GetUpCards());
+        if (s != turn.Number() && turn.IsDealtIn(s)) unseen.RemoveSet(turn.Seat(s)->GetUpCards());
     CountFiveStudCompletions(cards, unseen, m.completions);
     for (std::int32_t s = 0; s < kStudSeats; ++s) {
-        if (s == turn.Self())
-            m.upcardThreat = FiveStudUpcardThreat(turn.Seat().GetUpCards(), cardsDealt);
+        if (s == turn.Number())
+            m.upcardThreat = FiveStudUpcardThreat(turn.Own().GetUpCards(), cardsDealt);
         else if (turn.IsLiveOpponent(s))
-            CountStudMatchups(cards, unseen, turn.SeatAt(s)->GetUpCards(), 1, m.beats[s], m.ties[s], m.loses[s]);
+            CountStudMatchups(cards, unseen, turn.Seat(s)->GetUpCards(), 1, m.beats[s], m.ties[s], m.loses[s]);
     }
     m.streetMarker = static_cast<std::int16_t>(cardsDealt);
     m.playersInAtAnalysis = static_cast<std::int16_t>(playersIn);
@@ -55,18 +55,12 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
     m.winChance = EstimateFiveStudWinChance(cardsDealt, playersDealt);
     m.plan = STUD_PLAN_REASSESS;
     if (cardsDealt == 5) {
-        bool beaten = false;
-        for (std::int32_t s = 0; s < kStudSeats; ++s)
-            if (turn.IsLiveOpponent(s) && m.beats[s] > 0) beaten = true;
-        if (!beaten) m.plan = STUD_PLAN_LOCK;
+        if (turn.Unbeaten()) m.plan = STUD_PLAN_LOCK;
     }
 }
 
 BetAction DefaultAction(const StudTurn& turn) {
-    StudSeatMemoryEntry& m = turn.Memory();
-    if (!turn.CanCheck() && IsStudBluffPlan(m.plan)) return ACTION_FOLD;
-    if (Random(100) < turn.Strategy().GetFiveStudReassessChance()) m.plan = STUD_PLAN_REASSESS;
-    return turn.CanCheck() ? ACTION_CHECK : ACTION_CALL;
+    return turn.DefaultAction(turn.Strategy().GetFiveStudReassessChance());
 }
 
 // A seat whose board shows less than an opponent's lets a level plan act only on this draw.
@@ -154,16 +148,16 @@ double EstimateFiveStudWinChance(std::int32_t cardsDealt, std::int32_t playersDe
         q += m.completions[i] * kDrawingWeight[i];
     }
     q = n > 0 ? q / n : 0;
-    if (StudHighValue(turn.Seat().GetHandCards()).GetCategory().IsAtLeast(kCategoryTwoPair)) q = 0;
+    if (StudHighValue(turn.Own().GetHandCards()).GetCategory().IsAtLeast(kCategoryTwoPair)) q = 0;
     if (cardsDealt == 2) q *= 0.2;
     if (cardsDealt == 3) q *= 0.4;
     m.boardFlag = 0;
-    const HandValue own = GetFiveStudBoardValue(turn.Self());
+    const HandValue own = GetFiveStudBoardValue(turn.Number());
     double p = 1;
     for (std::int32_t o = 0; o < kStudSeats; ++o) {
         if (!turn.IsLiveOpponent(o)) continue;
         if (GetFiveStudBoardValue(o).IsGreater(own)) m.boardFlag = 1;
-        const double e = turn.Uncontested(o, playersDealt, OpponentFamily::kFiveStud);
+        const double e = turn.EstimateUncontested(o, playersDealt, OpponentFamily::kFiveStud);
         const std::int32_t total = m.beats[o] + m.ties[o] + m.loses[o];
         const double l = total > 0 ? (m.beats[o] + m.ties[o] / 4.0) / total : 0;
         if (m.opponentNoise[o] * e > threshold) {
@@ -178,50 +172,11 @@ double EstimateFiveStudWinChance(std::int32_t cardsDealt, std::int32_t playersDe
     return std::min(p * m.streetFactor, 100.0);
 }
 
-std::int32_t ChooseFiveStudPlan(std::int32_t, std::int32_t playersIn) {
-    const StudTurn turn;
-    if (!turn.Valid()) return 0;
-    StudSeatMemoryEntry& m = turn.Memory();
-    const SeatStrategy st = turn.Strategy();
-    const std::int32_t c = turn.LiveRoundChecks();
-    const std::int32_t bluffFactor = st.GetFiveStudBluffFactor();
-    const std::int32_t k = c * Random(bluffFactor + 1);
-    const std::int32_t threat = Random(m.upcardThreat);
-    const std::int32_t s = threat * Random(5);
-    const std::int32_t push = m.bluffOffset + k + s;
-    const double bluff = push > 10 ? m.winChance + (push - 10) / 100.0 : m.winChance;
-    std::int32_t m3 = st.GetFiveStudRaiseMargin(3);
-    std::int32_t m2 = st.GetFiveStudRaiseMargin(2);
-    std::int32_t m1 = st.GetFiveStudRaiseMargin(1);
-    const std::int32_t f = st.GetFiveStudFairShareNoise();
-    const std::int32_t plus = Random(f);
-    const std::int32_t minus = Random(f);
-    const double share = (1 + (plus - minus) / 100.0) / std::max(playersIn, 1);
-    if (Random(10) < m.upcardThreat) {
-        m3 /= 2;
-        m2 /= 2;
-        m1 /= 2;
-    }
-    const double t3 = m3 / 100.0 + share;
-    const double t2 = m2 / 100.0 + share;
-    const double t1 = m1 / 100.0 + share;
-    const double w = m.winChance;
-    std::int16_t plan = 0;
-    if (w > t3)
-        plan = STUD_PLAN_RAISE_3;
-    else if (w > t2)
-        plan = STUD_PLAN_RAISE_2;
-    else if (w > t1)
-        plan = STUD_PLAN_RAISE_1;
-    else if (bluff > t3)
-        plan = STUD_PLAN_BLUFF_3;
-    else if (bluff > t2)
-        plan = STUD_PLAN_BLUFF_2;
-    else if (bluff > t1)
-        plan = STUD_PLAN_BLUFF_1;
-    if (plan == 0) return 0;
-    m.plan = plan;
-    return 1;
+std::int32_t ChooseFiveStudPlan(std::int32_t cardsDealt, std::int32_t playersIn) {
+    static constexpr StudPlanGetters kGetters{&SeatStrategy::GetFiveStudBluffFactor,
+                                              &SeatStrategy::GetFiveStudRaiseMargin,
+                                              &SeatStrategy::GetFiveStudFairShareNoise, false};
+    return ChooseStudLevelPlan(kGetters, cardsDealt, playersIn);
 }
 
 BetAction DecideFiveStudAction(std::int32_t cardsDealt, std::int32_t playersDealt, std::int32_t playersIn,
@@ -240,9 +195,7 @@ BetAction DecideFiveStudAction(std::int32_t cardsDealt, std::int32_t playersDeal
     }
     switch (m.plan) {
         case STUD_PLAN_LOCK:
-            turn.SetBetSizeClass(3);
-            if (turn.CanCheck()) return turn.LockBetOrCheck(8);
-            return turn.CanRaise() ? ACTION_RAISE : ACTION_CALL;
+            return turn.LockAction();
         case STUD_PLAN_REASSESS:
             return ReassessAction(turn, cardsDealt, playersIn);
         default:

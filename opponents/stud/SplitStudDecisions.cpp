@@ -13,7 +13,7 @@ namespace {
 enum class SplitGame { kHiLo, kBitch, kMurder, kHighChicago };
 
 SplitGame GameOf(const StudTurn& turn) {
-    switch (turn.Table().GetSplitRule()) {
+    switch (turn.Board().GetSplitRule()) {
         case 2:
             return SplitGame::kBitch;
         case 3:
@@ -26,7 +26,7 @@ SplitGame GameOf(const StudTurn& turn) {
 }
 
 CardSet SeatCards(const StudTurn& turn, SplitGame game) {
-    return game == SplitGame::kMurder ? turn.Seat().GetHandCardsQueenOfSpadesWild() : turn.Seat().GetHandCards();
+    return game == SplitGame::kMurder ? turn.Own().GetHandCardsQueenOfSpadesWild() : turn.Own().GetHandCards();
 }
 
 void CountSplit(SplitGame game, bool self, const CardSet& cards, const CardMask& pool, const CardSet& down,
@@ -73,7 +73,7 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
     for (std::int32_t s = 0; s < kStudSeats; ++s) {
         if (!turn.IsLiveOpponent(s)) continue;
         r += turn.HandRaises(s);
-        if (game == SplitGame::kMurder && HoldsCard(turn.SeatAt(s)->GetUpCards(), kAceOfSpades))
+        if (game == SplitGame::kMurder && HoldsCard(turn.Seat(s)->GetUpCards(), kAceOfSpades))
             m.opponentShowsSpadeAce = 1;
     }
     const std::int32_t v = st.GetSplitStudBluffSpread();
@@ -91,17 +91,17 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
     }
     unseen.RemoveSet(cards);
     for (std::int32_t s = 0; s < kStudSeats; ++s)
-        if (s != turn.Self() && turn.IsDealtIn(s)) unseen.RemoveSet(turn.SeatAt(s)->GetUpCards());
+        if (s != turn.Number() && turn.IsDealtIn(s)) unseen.RemoveSet(turn.Seat(s)->GetUpCards());
 
     CountSevenStudCompletions(cards, unseen, m.completions);
     if (game == SplitGame::kHiLo) CountStudLowCompletions(cards, unseen, m.lowCompletions);
 
     const std::int32_t hidden = cardsDealt >= 7 ? 3 : 2;
-    const CardSet down = turn.Seat().GetDownCards();
+    const CardSet down = turn.Own().GetDownCards();
     for (std::int32_t s = 0; s < kStudSeats; ++s) {
         std::int32_t* counts = m.splitCounts[s];
-        if (s == turn.Self()) {
-            const CardSet up = turn.Seat().GetUpCards();
+        if (s == turn.Number()) {
+            const CardSet up = turn.Own().GetUpCards();
             CardMask pool = unseen;
             pool.AddSet(cards);
             pool.RemoveSet(up);
@@ -125,7 +125,7 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
             }
             m.upcardThreat = threat;
         } else if (turn.IsLiveOpponent(s)) {
-            CountSplit(game, false, cards, unseen, down, turn.SeatAt(s)->GetUpCards(), hidden, counts);
+            CountSplit(game, false, cards, unseen, down, turn.Seat(s)->GetUpCards(), hidden, counts);
         }
     }
     m.streetMarker = static_cast<std::int16_t>(cardsDealt);
@@ -134,7 +134,7 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
     m.winChance = EstimateSplitStudWinChance(cardsDealt, playersDealt);
     m.plan = STUD_PLAN_REASSESS;
 
-    const CardSet downPlain = turn.Seat().GetDownCards();
+    const CardSet downPlain = turn.Own().GetDownCards();
     if ((game == SplitGame::kMurder && HoldsCard(downPlain, kAceOfSpades)) ||
         (game == SplitGame::kBitch && HoldsCard(downPlain, kQueenOfSpades)) ||
         (game == SplitGame::kHighChicago && HoldsCard(downPlain, GetHighSpadeInPlay())))
@@ -158,7 +158,7 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
             if (!shared) m.plan = STUD_PLAN_EVEN_SPLIT;
         }
     }
-    if (game == SplitGame::kMurder && HoldsCard(turn.Seat().GetUpCards(), kAceOfSpades))
+    if (game == SplitGame::kMurder && HoldsCard(turn.Own().GetUpCards(), kAceOfSpades))
         m.plan = STUD_PLAN_SPADE_ACE_SHOWN;
 }
 
@@ -175,10 +175,7 @@ double Boost(double chance, std::int32_t range) {
 }
 
 BetAction DefaultAction(const StudTurn& turn) {
-    StudSeatMemoryEntry& m = turn.Memory();
-    if (!turn.CanCheck() && IsStudBluffPlan(m.plan)) return ACTION_FOLD;
-    if (Random(100) < turn.Strategy().GetSplitStudReassessChance()) m.plan = STUD_PLAN_REASSESS;
-    return turn.CanCheck() ? ACTION_CHECK : ACTION_CALL;
+    return turn.DefaultAction(turn.Strategy().GetSplitStudReassessChance());
 }
 
 BetAction LevelPlanAction(const StudTurn& turn, std::int32_t cardsDealt) {
@@ -333,7 +330,7 @@ double EstimateSplitStudWinChance(std::int32_t cardsDealt, std::int32_t playersD
     double p = 1, h = 1, w = 1;
     for (std::int32_t o = 0; o < kStudSeats; ++o) {
         if (!turn.IsLiveOpponent(o)) continue;
-        const double e = turn.Uncontested(o, playersDealt, OpponentFamily::kSplitStud);
+        const double e = turn.EstimateUncontested(o, playersDealt, OpponentFamily::kSplitStud);
         const std::int32_t* c = m.splitCounts[o];
         double total = 0;
         for (int i = 0; i < 9; ++i) total += c[i];
@@ -401,47 +398,23 @@ std::int32_t ChooseSplitStudPlan(std::int32_t cardsDealt, std::int32_t playersIn
         w += u;
         bluff += u;
     }
-    std::int32_t m3 = st.GetSplitStudRaiseMargin(3);
-    std::int32_t m2 = st.GetSplitStudRaiseMargin(2);
-    std::int32_t m1 = st.GetSplitStudRaiseMargin(1);
+    std::int32_t margins[3];
+    margins[2] = st.GetSplitStudRaiseMargin(3);
+    margins[1] = st.GetSplitStudRaiseMargin(2);
+    margins[0] = st.GetSplitStudRaiseMargin(1);
     const std::int32_t f = st.GetSplitStudFairShareNoise();
     const std::int32_t minus = Random(f);
     const std::int32_t plus = Random(f);
     const double share = (1 + (plus - minus) / 100.0) / std::max(playersIn, 1);
     if (Random(10) < m.upcardThreat) {
-        m3 /= 2;
-        m2 /= 2;
-        m1 /= 2;
+        for (std::int32_t& margin : margins) margin /= 2;
     } else if (game == SplitGame::kHiLo && m.hiddenStrength == 1) {
-        if (cardsDealt <= 4) {
-            m3 *= 2;
-            m2 *= 2;
-            m1 *= 2;
-        } else if (cardsDealt == 5) {
-            m3 = m3 * 3 / 2;
-            m2 = m2 * 3 / 2;
-            m1 = m1 * 3 / 2;
-        }
+        if (cardsDealt <= 4)
+            for (std::int32_t& margin : margins) margin *= 2;
+        else if (cardsDealt == 5)
+            for (std::int32_t& margin : margins) margin = margin * 3 / 2;
     }
-    const double t3 = m3 / 100.0 + share;
-    const double t2 = m2 / 100.0 + share;
-    const double t1 = m1 / 100.0 + share;
-    std::int16_t plan = 0;
-    if (w > t3)
-        plan = STUD_PLAN_RAISE_3;
-    else if (w > t2)
-        plan = STUD_PLAN_RAISE_2;
-    else if (w > t1)
-        plan = STUD_PLAN_RAISE_1;
-    else if (bluff > t3)
-        plan = STUD_PLAN_BLUFF_3;
-    else if (bluff > t2)
-        plan = STUD_PLAN_BLUFF_2;
-    else if (bluff > t1)
-        plan = STUD_PLAN_BLUFF_1;
-    if (plan == 0) return 0;
-    m.plan = plan;
-    return 1;
+    return SetStudPlanByMargins(m, w, bluff, margins, share);
 }
 
 BetAction DecideSplitStudAction(std::int32_t cardsDealt, std::int32_t playersDealt, std::int32_t playersIn,
@@ -470,11 +443,9 @@ BetAction DecideSplitStudAction(std::int32_t cardsDealt, std::int32_t playersDea
             turn.SetBetSizeClass(3);
             if (turn.CanCheck()) return turn.LockBetOrCheck(8);
             if (!turn.CanRaise()) return ACTION_CALL;
-            return Random(5) + 3 < turn.RoundRaises(turn.Self()) ? ACTION_CALL : ACTION_RAISE;
+            return Random(5) + 3 < turn.RoundRaises(turn.Number()) ? ACTION_CALL : ACTION_RAISE;
         case STUD_PLAN_LOCK:
-            turn.SetBetSizeClass(3);
-            if (turn.CanCheck()) return turn.LockBetOrCheck(8);
-            return turn.CanRaise() ? ACTION_RAISE : ACTION_CALL;
+            return turn.LockAction();
         case STUD_PLAN_REASSESS:
             return ReassessAction(turn, cardsDealt, playersIn);
         default:
@@ -509,17 +480,17 @@ std::int32_t DecideMatchPot(std::int32_t cardsDealt) {
     StudSeatMemoryEntry& m = turn.Memory();
     m.potMatchStreet = static_cast<std::int16_t>(cardsDealt);
     const std::int32_t pot = turn.Pot();
-    const std::int32_t unit = turn.Table().GetBetUnit();
-    const std::int32_t cashUnits = unit > 0 ? turn.Seat().GetCash() / unit : 0;
+    const std::int32_t unit = turn.Board().GetBetUnit();
+    const std::int32_t cashUnits = unit > 0 ? turn.Own().GetCash() / unit : 0;
     double p = 1;
     if (cashUnits <= pot && pot > 0) p = static_cast<double>(cashUnits) / pot;
     p *= 0.25;
-    const HandValue hand = StudHighValue(turn.Seat().GetAllCardsThreesNinesWild());
+    const HandValue hand = StudHighValue(turn.Own().GetAllCardsThreesNinesWild());
 
     if (cardsDealt <= 4) {
         std::int32_t showing = 0;
         for (std::int32_t s = 0; s < kStudSeats; ++s)
-            if (turn.IsLiveOpponent(s) && turn.SeatAt(s)->GetUpCardsThreesNinesWild().Contains(kWildCard)) ++showing;
+            if (turn.IsLiveOpponent(s) && turn.Seat(s)->GetUpCardsThreesNinesWild().Contains(kWildCard)) ++showing;
         if (showing == 0) return 1;
         const bool one = showing == 1;
         HandValue needed;
@@ -536,7 +507,7 @@ std::int32_t DecideMatchPot(std::int32_t cardsDealt) {
         return draw < turn.Strategy().GetStudBluffSpread() ? 1 : 0;
     }
     for (std::int32_t s = 0; s < kStudSeats; ++s)
-        if (turn.IsLiveOpponent(s) && StudHighValue(turn.SeatAt(s)->GetUpCardsThreesNinesWild()).IsGreater(hand))
+        if (turn.IsLiveOpponent(s) && StudHighValue(turn.Seat(s)->GetUpCardsThreesNinesWild()).IsGreater(hand))
             return 0;
     if (hand.GetCategory().IsAtLeast(kCategoryStraightFlush)) return 1;
     const std::int32_t spread = turn.Strategy().GetStudBluffSpread();

@@ -10,10 +10,10 @@
 
 namespace {
 
-bool IsBaseball(const StudTurn& turn) { return turn.Table().GetWildRule() == 1; }
+bool IsBaseball(const StudTurn& turn) { return turn.Board().GetWildRule() == 1; }
 
 CardSet SeatCards(const StudTurn& turn) {
-    return IsBaseball(turn) ? turn.Seat().GetAllCardsThreesNinesWild() : turn.Seat().GetHandCards();
+    return IsBaseball(turn) ? turn.Own().GetAllCardsThreesNinesWild() : turn.Own().GetHandCards();
 }
 
 CardSet UpCardsOf(const StudTurn& turn, const PlayerSeat& seat) {
@@ -34,7 +34,7 @@ CardMask UnseenCards(const StudTurn& turn, const CardSet& seatCards) {
     }
     unseen.RemoveSet(seatCards);
     for (std::int32_t s = 0; s < kStudSeats; ++s)
-        if (s != turn.Self() && turn.IsDealtIn(s)) unseen.RemoveSet(UpCardsOf(turn, *turn.SeatAt(s)));
+        if (s != turn.Number() && turn.IsDealtIn(s)) unseen.RemoveSet(UpCardsOf(turn, *turn.Seat(s)));
     return unseen;
 }
 
@@ -63,8 +63,8 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
 
     const std::int32_t hidden = cardsDealt >= 7 ? 3 : 2;
     for (std::int32_t s = 0; s < kStudSeats; ++s) {
-        if (s == turn.Self()) {
-            const CardSet up = UpCardsOf(turn, turn.Seat());
+        if (s == turn.Number()) {
+            const CardSet up = UpCardsOf(turn, turn.Own());
             CardMask pool = unseen;
             pool.AddSet(cards);
             pool.RemoveSet(up);
@@ -74,7 +74,7 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
             m.hiddenStrength = Random(100) < cut ? 1 : 0;
             m.upcardThreat = baseball ? BaseballUpcardThreat(up, cardsDealt) : PlainUpcardThreat(up, cardsDealt);
         } else if (turn.IsLiveOpponent(s)) {
-            CountStudMatchups(cards, unseen, UpCardsOf(turn, *turn.SeatAt(s)), hidden, m.beats[s], m.ties[s],
+            CountStudMatchups(cards, unseen, UpCardsOf(turn, *turn.Seat(s)), hidden, m.beats[s], m.ties[s],
                               m.loses[s]);
         }
     }
@@ -92,19 +92,13 @@ void AnalyseStreet(const StudTurn& turn, std::int32_t cardsDealt, std::int32_t p
         if (all) m.plan = STUD_PLAN_NEAR_LOCK;
     }
     if (cardsDealt == 7) {
-        bool beaten = false;
-        for (std::int32_t s = 0; s < kStudSeats; ++s)
-            if (turn.IsLiveOpponent(s) && m.beats[s] > 0) beaten = true;
-        if (!beaten) m.plan = STUD_PLAN_LOCK;
+        if (turn.Unbeaten()) m.plan = STUD_PLAN_LOCK;
     }
 }
 
 // The default step: a bluff folds facing a bet; the plan may be reassessed; check or call.
 BetAction DefaultAction(const StudTurn& turn) {
-    StudSeatMemoryEntry& m = turn.Memory();
-    if (!turn.CanCheck() && IsStudBluffPlan(m.plan)) return ACTION_FOLD;
-    if (Random(100) < turn.Strategy().GetStudReassessChance()) m.plan = STUD_PLAN_REASSESS;
-    return turn.CanCheck() ? ACTION_CHECK : ACTION_CALL;
+    return turn.DefaultAction(turn.Strategy().GetStudReassessChance());
 }
 
 BetAction LevelPlanAction(const StudTurn& turn, std::int32_t cardsDealt) {
@@ -238,7 +232,7 @@ double EstimateStudWinChance(std::int32_t cardsDealt, std::int32_t playersDealt)
     double p = 1;
     for (std::int32_t o = 0; o < kStudSeats; ++o) {
         if (!turn.IsLiveOpponent(o)) continue;
-        const double e = turn.Uncontested(o, playersDealt, OpponentFamily::kStud);
+        const double e = turn.EstimateUncontested(o, playersDealt, OpponentFamily::kStud);
         const std::int32_t total = m.beats[o] + m.ties[o] + m.loses[o];
         const double l = total > 0 ? (m.beats[o] + m.ties[o] / 4.0) / total : 0;
         if (m.opponentNoise[o] * e > threshold) {
@@ -254,60 +248,9 @@ double EstimateStudWinChance(std::int32_t cardsDealt, std::int32_t playersDealt)
 }
 
 std::int32_t ChooseStudPlan(std::int32_t cardsDealt, std::int32_t playersIn) {
-    const StudTurn turn;
-    if (!turn.Valid()) return 0;
-    StudSeatMemoryEntry& m = turn.Memory();
-    const SeatStrategy st = turn.Strategy();
-    const std::int32_t c = turn.LiveRoundChecks();
-    const std::int32_t bluffFactor = st.GetStudBluffFactor();
-    const std::int32_t k = c * Random(bluffFactor + 1);
-    const std::int32_t threat = Random(m.upcardThreat);
-    const std::int32_t s = threat * Random(5);
-    const std::int32_t push = m.bluffOffset + k + s;
-    const double bluff = push > 10 ? m.winChance + (push - 10) / 100.0 : m.winChance;
-
-    std::int32_t m3 = st.GetStudRaiseMargin(3);
-    std::int32_t m2 = st.GetStudRaiseMargin(2);
-    std::int32_t m1 = st.GetStudRaiseMargin(1);
-    const std::int32_t f = st.GetStudFairShareNoise();
-    const std::int32_t plus = Random(f);
-    const std::int32_t minus = Random(f);
-    const double share = (1 + (plus - minus) / 100.0) / std::max(playersIn, 1);
-    if (Random(10) < m.upcardThreat) {
-        m3 /= 2;
-        m2 /= 2;
-        m1 /= 2;
-    } else if (m.hiddenStrength == 1) {
-        if (cardsDealt == 4) {
-            m3 *= 2;
-            m2 *= 2;
-            m1 *= 2;
-        } else if (cardsDealt == 5) {
-            m3 = m3 * 3 / 2;
-            m2 = m2 * 3 / 2;
-            m1 = m1 * 3 / 2;
-        }
-    }
-    const double t3 = m3 / 100.0 + share;
-    const double t2 = m2 / 100.0 + share;
-    const double t1 = m1 / 100.0 + share;
-    const double w = m.winChance;
-    std::int16_t plan = 0;
-    if (w > t3)
-        plan = STUD_PLAN_RAISE_3;
-    else if (w > t2)
-        plan = STUD_PLAN_RAISE_2;
-    else if (w > t1)
-        plan = STUD_PLAN_RAISE_1;
-    else if (bluff > t3)
-        plan = STUD_PLAN_BLUFF_3;
-    else if (bluff > t2)
-        plan = STUD_PLAN_BLUFF_2;
-    else if (bluff > t1)
-        plan = STUD_PLAN_BLUFF_1;
-    if (plan == 0) return 0;
-    m.plan = plan;
-    return 1;
+    static constexpr StudPlanGetters kGetters{&SeatStrategy::GetStudBluffFactor, &SeatStrategy::GetStudRaiseMargin,
+                                              &SeatStrategy::GetStudFairShareNoise, true};
+    return ChooseStudLevelPlan(kGetters, cardsDealt, playersIn);
 }
 
 BetAction DecideStudAction(std::int32_t cardsDealt, std::int32_t playersDealt, std::int32_t playersIn,
@@ -328,9 +271,7 @@ BetAction DecideStudAction(std::int32_t cardsDealt, std::int32_t playersDealt, s
 
     switch (m.plan) {
         case STUD_PLAN_LOCK:
-            turn.SetBetSizeClass(3);
-            if (turn.CanCheck()) return turn.LockBetOrCheck(8);
-            return turn.CanRaise() ? ACTION_RAISE : ACTION_CALL;
+            return turn.LockAction();
         case STUD_PLAN_NEAR_LOCK: {
             turn.SetBetSizeClass(3);
             if (turn.CanCheck()) return turn.LockBetOrCheck(5);

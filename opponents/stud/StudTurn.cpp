@@ -3,29 +3,18 @@
 #include <algorithm>
 
 #include "engine/settings/Random.h"
-#include "opponents/model/OpponentEstimates.h"
-#include "poker/betting/BettingRound.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 
-StudTurn::StudTurn() : table_(CurrentTable()) {
-    if (!table_) return;
-    self_ = table_->GetCurrentSeat();
-    memory_ = StudSeatMemory(self_);
-    seat_ = memory_ ? table_->GetSeat(self_) : nullptr;
-    round_ = &table_->GetBettingRound();
+StudTurn::StudTurn() {
+    if (!Self()) return;
+    number_ = CurrentSeat();
+    memory_ = StudSeatMemory(number_);
 }
 
-SeatStrategy StudTurn::Strategy() const { return SeatStrategy(seat_->GetStrategy(), seat_->GetMood()); }
+SeatStrategy StudTurn::Strategy() const { return SeatStrategy(Self()->GetStrategy(), Self()->GetMood()); }
 
-bool StudTurn::IsHome() const { return table_->IsHomeGame() == 1; }
-
-PlayerSeat* StudTurn::SeatAt(std::int32_t s) const { return table_->GetSeat(s); }
-
-bool StudTurn::IsLiveOpponent(std::int32_t s) const {
-    const PlayerSeat* seat = SeatAt(s);
-    return s != self_ && seat && seat->GetHandState() == kHandIn;
-}
+bool StudTurn::IsHome() const { return Table()->IsHomeGame() == 1; }
 
 std::int32_t StudTurn::CountLiveOpponents() const {
     std::int32_t n = 0;
@@ -34,35 +23,9 @@ std::int32_t StudTurn::CountLiveOpponents() const {
 }
 
 bool StudTurn::IsDealtIn(std::int32_t s) const {
-    const PlayerSeat* seat = SeatAt(s);
+    const PlayerSeat* seat = Seat(s);
     return seat && seat->GetHandState() != kHandSittingOut;
 }
-
-namespace {
-std::int16_t PositionOf(const PlayerSeat* seat) {
-    return static_cast<std::int16_t>(seat ? seat->GetBettingPosition() : -1);
-}
-}  // namespace
-
-std::int32_t StudTurn::HandRaises(std::int32_t s) const { return round_->GetHandRaises(PositionOf(SeatAt(s))); }
-std::int32_t StudTurn::HandCalls(std::int32_t s) const { return round_->GetHandCalls(PositionOf(SeatAt(s))); }
-std::int32_t StudTurn::RoundRaises(std::int32_t s) const { return round_->GetRoundRaises(PositionOf(SeatAt(s))); }
-std::int32_t StudTurn::RoundCalls(std::int32_t s) const { return round_->GetRoundCalls(PositionOf(SeatAt(s))); }
-std::int32_t StudTurn::RoundChecks(std::int32_t s) const { return round_->GetRoundChecks(PositionOf(SeatAt(s))); }
-bool StudTurn::CanCheck() const { return round_->CanCheck(); }
-bool StudTurn::CanRaise() const { return round_->CanRaise(); }
-bool StudTurn::MustCall() const { return round_->MustCall(); }
-std::int32_t StudTurn::Pot() const { return round_->GetPot(); }
-std::int32_t StudTurn::AmountToCall() const { return round_->GetAmountToCall(); }
-
-double StudTurn::Uncontested(std::int32_t o, std::int32_t n, OpponentFamily family) const {
-    if (!seat_->GetOpponentRecord()) return 0;
-    const PlayerBlock block(seat_->GetOpponentRecord());
-    return EstimateUncontestedRate(block, family, seat_->GetStrategy(), static_cast<std::int16_t>(o),
-                                   static_cast<std::int16_t>(std::clamp(n, 2, 8)), table_->IsTournament() != 0);
-}
-
-void StudTurn::SetBetSizeClass(std::int16_t sizeClass) const { seat_->SetBetSizeClass(sizeClass); }
 
 std::int32_t StudTurn::LiveHandRaises() const {
     std::int32_t r = 0;
@@ -87,6 +50,24 @@ BetAction StudTurn::LockBetOrCheck(std::int32_t oneIn) const {
         return Random(oneIn) == 0 ? ACTION_CHECK : ACTION_BET;
     }
     return ACTION_BET;
+}
+
+bool StudTurn::Unbeaten() const {
+    for (std::int32_t s = 0; s < kStudSeats; ++s)
+        if (IsLiveOpponent(s) && memory_->beats[s] > 0) return false;
+    return true;
+}
+
+BetAction StudTurn::LockAction() const {
+    SetBetSizeClass(3);
+    if (CanCheck()) return LockBetOrCheck(8);
+    return CanRaise() ? ACTION_RAISE : ACTION_CALL;
+}
+
+BetAction StudTurn::DefaultAction(std::int16_t reassessChance) const {
+    if (!CanCheck() && IsStudBluffPlan(memory_->plan)) return ACTION_FOLD;
+    if (Random(100) < reassessChance) memory_->plan = STUD_PLAN_REASSESS;
+    return CanCheck() ? ACTION_CHECK : ACTION_CALL;
 }
 
 double StudTurn::DrawFactor(std::int32_t base, std::int32_t range, int draws) {
@@ -385,3 +366,58 @@ void StudDropPlan(StudSeatMemoryEntry& m, std::int32_t level, std::int16_t dropC
 }
 
 std::int32_t RandomDiv(std::int32_t n, std::int32_t divisor) { return Random(n) / divisor; }
+
+std::int32_t SetStudPlanByMargins(StudSeatMemoryEntry& m, double win, double bluff, const std::int32_t margins[3],
+                                  double share) {
+    const double t1 = margins[0] / 100.0 + share;
+    const double t2 = margins[1] / 100.0 + share;
+    const double t3 = margins[2] / 100.0 + share;
+    std::int16_t plan = 0;
+    if (win > t3)
+        plan = STUD_PLAN_RAISE_3;
+    else if (win > t2)
+        plan = STUD_PLAN_RAISE_2;
+    else if (win > t1)
+        plan = STUD_PLAN_RAISE_1;
+    else if (bluff > t3)
+        plan = STUD_PLAN_BLUFF_3;
+    else if (bluff > t2)
+        plan = STUD_PLAN_BLUFF_2;
+    else if (bluff > t1)
+        plan = STUD_PLAN_BLUFF_1;
+    if (plan == 0) return 0;
+    m.plan = plan;
+    return 1;
+}
+
+std::int32_t ChooseStudLevelPlan(const StudPlanGetters& getters, std::int32_t cardsDealt, std::int32_t playersIn) {
+    const StudTurn turn;
+    if (!turn.Valid()) return 0;
+    StudSeatMemoryEntry& m = turn.Memory();
+    const SeatStrategy st = turn.Strategy();
+    const std::int32_t c = turn.LiveRoundChecks();
+    const std::int32_t bluffFactor = (st.*getters.bluffFactor)();
+    const std::int32_t k = c * Random(bluffFactor + 1);
+    const std::int32_t threat = Random(m.upcardThreat);
+    const std::int32_t s = threat * Random(5);
+    const std::int32_t push = m.bluffOffset + k + s;
+    const double bluff = push > 10 ? m.winChance + (push - 10) / 100.0 : m.winChance;
+
+    std::int32_t margins[3];
+    margins[2] = (st.*getters.raiseMargin)(3);
+    margins[1] = (st.*getters.raiseMargin)(2);
+    margins[0] = (st.*getters.raiseMargin)(1);
+    const std::int32_t f = (st.*getters.fairShareNoise)();
+    const std::int32_t plus = Random(f);
+    const std::int32_t minus = Random(f);
+    const double share = (1 + (plus - minus) / 100.0) / std::max(playersIn, 1);
+    if (Random(10) < m.upcardThreat) {
+        for (std::int32_t& margin : margins) margin /= 2;
+    } else if (getters.hiddenStrength && m.hiddenStrength == 1) {
+        if (cardsDealt == 4)
+            for (std::int32_t& margin : margins) margin *= 2;
+        else if (cardsDealt == 5)
+            for (std::int32_t& margin : margins) margin = margin * 3 / 2;
+    }
+    return SetStudPlanByMargins(m, m.winChance, bluff, margins, share);
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "opponents/model/PlayerBlock.h"
+#include "opponents/model/TableSeatReader.h"
 #include "opponents/personality/StrategyGetters.h"
 #include "opponents/stud/StudSeatMemory.h"
 #include "poker/cards/CardMask.h"
@@ -13,45 +14,25 @@
 #include "poker/cards/HandValue.h"
 #include "poker/players/BetAction.h"
 
-class BettingRound;
-class PlayerSeat;
-class PokerTable;
 
-class StudTurn {
+class StudTurn : public TableSeatReader {
 public:
     // The table's current seat; Valid() is false without a table or a seat there.
     StudTurn();
-    bool Valid() const { return seat_ != nullptr; }
+    bool Valid() const { return memory_ != nullptr; }
 
-    PokerTable& Table() const { return *table_; }
-    PlayerSeat& Seat() const { return *seat_; }
-    std::int32_t Self() const { return self_; }
+    PokerTable& Board() const { return *Table(); }
+    PlayerSeat& Own() const { return *Self(); }
+    std::int32_t Number() const { return number_; }
     StudSeatMemoryEntry& Memory() const { return *memory_; }
     SeatStrategy Strategy() const;
     bool IsHome() const;
 
-    PlayerSeat* SeatAt(std::int32_t s) const;
     // Another seat whose hand state is "in" (all-in seats do not count).
-    bool IsLiveOpponent(std::int32_t s) const;
+    bool IsLiveOpponent(std::int32_t s) const { return s != number_ && IsInHand(s); }
     std::int32_t CountLiveOpponents() const;
     // A seat dealt into the hand (hand state not 0), folded ones included.
     bool IsDealtIn(std::int32_t s) const;
-
-    // Betting counts of seat s.
-    std::int32_t HandRaises(std::int32_t s) const;
-    std::int32_t HandCalls(std::int32_t s) const;
-    std::int32_t RoundRaises(std::int32_t s) const;
-    std::int32_t RoundCalls(std::int32_t s) const;
-    std::int32_t RoundChecks(std::int32_t s) const;
-    bool CanCheck() const;
-    bool CanRaise() const;
-    bool MustCall() const;
-    std::int32_t Pot() const;
-    std::int32_t AmountToCall() const;
-
-    // How often seat o takes a pot uncontested in the family, n players dealt.
-    double Uncontested(std::int32_t o, std::int32_t n, OpponentFamily family) const;
-    void SetBetSizeClass(std::int16_t sizeClass) const;
 
     // The live opponents' hand raises summed.
     std::int32_t LiveHandRaises() const;
@@ -60,15 +41,20 @@ public:
     // A lock's bet when the seat can check: bet when every live opponent has exactly one check
     // this round, else check when random(oneIn) is 0 (drawn at the first that has not).
     BetAction LockBetOrCheck(std::int32_t oneIn) const;
+    // No live opponent has a holding that beats the hand.
+    bool Unbeaten() const;
+    // A lock: bet-size class 3; the lock's bet or check when the seat can check, else a raise
+    // when allowed, else a call.
+    BetAction LockAction() const;
+    // The default step: a bluff folds facing a bet; random(100) below the reassess chance
+    // reassesses; check when the seat can, else call.
+    BetAction DefaultAction(std::int16_t reassessChance) const;
     // (base + draws random(range) summed) / 100, the street factor and the opponent noise.
     static double DrawFactor(std::int32_t base, std::int32_t range, int draws);
     void DrawHandFactors(std::int32_t streetBase, std::int32_t streetRange, int streetDraws) const;
 
 private:
-    PokerTable* table_ = nullptr;
-    PlayerSeat* seat_ = nullptr;
-    BettingRound* round_ = nullptr;
-    std::int32_t self_ = -1;
+    std::int32_t number_ = -1;
     StudSeatMemoryEntry* memory_ = nullptr;
 };
 
@@ -112,6 +98,21 @@ double StudBettingWeight(const StudTurn& turn, std::int32_t o, double earlierCal
 // A plan-drop step shared by the level plans: level 1 to call, level 2 to call or level 1,
 // level 3 to level 1 or 2, else a reassess draw. The plan's drop and reassess chances are given.
 void StudDropPlan(StudSeatMemoryEntry& m, std::int32_t level, std::int16_t dropChance, std::int16_t reassessChance);
+
+// The raise margins m1-m3 (in hundredths) over the fair share: the first of win > t3, t2, t1
+// and then bluff > t3, t2, t1 (t_k = m_k / 100 + share) sets the plan and gives 1; else 0.
+std::int32_t SetStudPlanByMargins(StudSeatMemoryEntry& m, double win, double bluff, const std::int32_t margins[3],
+                                  double share);
+
+// The plan choice of the seven-card games without a split pot and of 5 Card Stud, over their
+// group's getters; the hidden-strength margins only where asked.
+struct StudPlanGetters {
+    std::int16_t (SeatStrategy::*bluffFactor)() const;
+    std::int16_t (SeatStrategy::*raiseMargin)(std::int16_t) const;
+    std::int16_t (SeatStrategy::*fairShareNoise)() const;
+    bool hiddenStrength;
+};
+std::int32_t ChooseStudLevelPlan(const StudPlanGetters& getters, std::int32_t cardsDealt, std::int32_t playersIn);
 
 // The random draws that lower a street's pot-odds noise (each statement its own draw).
 std::int32_t RandomDiv(std::int32_t n, std::int32_t divisor);

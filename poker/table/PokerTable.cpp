@@ -64,6 +64,7 @@ PokerTable::PokerTable() {
     homePosition_ = -1;
     casinoPosition_ = -1;
     firstDealer_ = Random(8);
+    TakeResumedTable();
 }
 
 PokerTable::~PokerTable() {
@@ -89,6 +90,8 @@ PokerTable::~PokerTable() {
     }
     delete board_;
     board_ = nullptr;
+    delete resumedTable_;
+    resumedTable_ = nullptr;
     if (g_currentTable == this) g_currentTable = nullptr;
 }
 
@@ -142,14 +145,32 @@ void PokerTable::MakeLabels() {
 }
 
 void PokerTable::SetUpTable() {
-    std::int32_t game = ReadSetting("FavoritePoker", kGameFiveCardDrawHome);
-    if (game < 0 || game > 23 || game == kGamePassTheTrash) game = kGameFiveCardDrawHome;
+    const SavedTable* resumed = resumedTable_;
+    std::int32_t game = kGameFiveCardDrawHome;
+    std::int32_t multiplier = 1;
+    std::int32_t level = 3;
+    if (resumed) {
+        SetDealerSeat(resumed->buttonSeat_);
+        homePosition_ = resumed->homePosition_;
+        casinoPosition_ = resumed->casinoPosition_;
+        firstDealer_ = resumed->firstDealer_;
+        savedStakeLevel_ = resumed->savedStakeLevel_;
+        savedMultiplier_ = resumed->savedMultiplier_;
+        // Pass the Trash is not offered at a new table; it goes on as 5 Card Draw.
+        game = resumed->gameType_ == kGamePassTheTrash ? kGameFiveCardDrawHome : resumed->gameType_;
+        multiplier = resumed->stakesMultiplier_;
+        level = resumed->stakeLevel_;
+    } else {
+        game = ReadSetting("FavoritePoker", kGameFiveCardDrawHome);
+        if (game < 0 || game > 23 || game == kGamePassTheTrash) game = kGameFiveCardDrawHome;
+        level = ReadSetting("FavoritePokerTable", 3);
+    }
     if (const GameTypeRow* row = GameTypeRowOf(game)) CheckMenuCommand(row->menuCommand, true);
 
     if (TableScreensService* screens = TableScreens()) dealPanel_ = screens->MakeDealPanel();
 
-    SetStakeMultiplier(1);
-    std::int32_t level = ReadSetting("FavoritePokerTable", 3);
+    if (multiplier < 1 || multiplier > 4) multiplier = 1;
+    SetStakeMultiplier(multiplier);
     if (level < 1 || level > 10 || (level % 2 == 0 && level < 10)) level = 3;
     SetStakeLevel(level);
 
@@ -172,6 +193,12 @@ void PokerTable::SetUpTable() {
     if (!deck_) deck_ = new Deck;
     if (!discardPile_) discardPile_ = new ObjectList;
     MakeLabels();
+    if (TableScreensService* screens = TableScreens()) {
+        if (!tournamentEntryPanel_) tournamentEntryPanel_ = screens->MakeTablePanel(TablePanel::TournamentEntry, 147, 56);
+        if (!seatChooser_) seatChooser_ = screens->MakeTablePanel(TablePanel::SeatChooser, 130, 30);
+        if (!tournamentResultPanel_)
+            tournamentResultPanel_ = screens->MakeTablePanel(TablePanel::TournamentResult, 275, 172);
+    }
     SeatPlayers();
 }
 
@@ -201,6 +228,25 @@ void PokerTable::MakeSeats() {
 
 void PokerTable::SeatPlayers() {
     MakeSeats();
+    if (IsNetworkPlay()) {
+        SeatNetworkPlayers();
+    } else if (resumedTable_) {
+        SeatResumedPlayers();
+    } else {
+        SeatNewPlayers();
+    }
+    if (TableScreensService* screens = TableScreens()) {
+        for (std::int32_t i = 0; i < kSeats; ++i) {
+            if (!seats_[i] || seatButtons_[i]) continue;
+            seatButtons_[i] = screens->MakeSeatButton(i);
+            if (!seatButtons_[i]) continue;
+            seatButtons_[i]->MoveTo(seats_[i]->GetSeatX() + 6, seats_[i]->GetSeatY() - 84);
+            seatButtons_[i]->SetPriority(100);
+        }
+    }
+}
+
+void PokerTable::SeatNewPlayers() {
     const std::int32_t back = ReadSetting("CardBack", 2910);
     if (IsCardBack(back) && deck_) deck_->SetCardBack(back);
 
@@ -230,15 +276,6 @@ void PokerTable::SeatPlayers() {
     for (std::int32_t id = 1; id <= 12; ++id) {
         for (PlayerSeat* seat : seats_) {
             if (seat && seat->GetCharacterId() == id) seat->Setup();
-        }
-    }
-    if (TableScreensService* screens = TableScreens()) {
-        for (std::int32_t i = 0; i < kSeats; ++i) {
-            if (!seats_[i] || seatButtons_[i]) continue;
-            seatButtons_[i] = screens->MakeSeatButton(i);
-            if (!seatButtons_[i]) continue;
-            seatButtons_[i]->MoveTo(seats_[i]->GetSeatX() + 6, seats_[i]->GetSeatY() - 84);
-            seatButtons_[i]->SetPriority(100);
         }
     }
 }

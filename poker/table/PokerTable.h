@@ -31,11 +31,16 @@ public:
 
     // The one-time set-up of a new table screen (no game to resume).
     void SetUpTable();
-    // The board and the eight seats of a new table: the human at the favourite seat, seven
-    // different computer characters around.
+    // The board and the eight seats: remote players in a network game, the resumed record's
+    // seats, or a new table with the human at the favourite seat and seven different computer
+    // characters around; then the seat buttons.
     void SeatPlayers();
     // Makes the board and eight empty seats when missing (no characters yet).
     void MakeSeats();
+    // The record the table resumes from until the seats are filled (null: a new table).
+    SavedTable* GetResumedTable() const { return resumedTable_; }
+    // 1 to go on with the deal; 0 when the human deals Dealer's Choice and chooses on the panel.
+    std::int32_t ChooseDealersGame();
 
     // Seats.
     PlayerSeat* GetSeat(std::int32_t seat) const { return seat >= 0 && seat < kSeats ? seats_[seat] : nullptr; }
@@ -56,6 +61,9 @@ public:
     bool IsNetworkPlay() const;
     ScreenObject* GetSeatButton(std::int32_t seat) const { return seat >= 0 && seat < kSeats ? seatButtons_[seat] : nullptr; }
     Panel* GetDealPanel() const { return dealPanel_; }
+    Panel* GetTournamentEntryPanel() const { return tournamentEntryPanel_; }
+    Panel* GetSeatChooser() const { return seatChooser_; }
+    Panel* GetTournamentResultPanel() const { return tournamentResultPanel_; }
 
     // Hands and dealing.
     void ResetHand(std::int32_t withPot);
@@ -197,6 +205,11 @@ public:
     std::int32_t GetShowHandsMode() const { return showHandsMode_; }
 
 private:
+    // The constructor's search for a game to resume (name, money and range rules).
+    void TakeResumedTable();
+    void SeatNetworkPlayers();
+    void SeatResumedPlayers();
+    void SeatNewPlayers();
     // The deal panel's stakes label for the level as the table stands.
     void LabelStakes();
     // The rows of a high-score list (amounts 0 and names "Empty" when missing).
@@ -207,6 +220,7 @@ private:
     void MakeLabels();
     const char* SeatName(std::int32_t seat) const;
 
+    SavedTable* resumedTable_ = nullptr;
     PlayerSeat* seats_[kSeats] = {};
     PlayerSeat* board_ = nullptr;
     ScreenObject* seatButtons_[kSeats] = {};
@@ -269,6 +283,9 @@ private:
     std::int32_t handOver_ = 1;
     std::int32_t alternateLook_ = 0;
     View* dealerButton_ = nullptr;
+    Panel* tournamentEntryPanel_ = nullptr;
+    Panel* seatChooser_ = nullptr;
+    Panel* tournamentResultPanel_ = nullptr;
     TextLabel* hintLabels_[2] = {};
     // What the chips last looked like: the last pick of each band, the last four stacks, the
     // last three spots (newest first).

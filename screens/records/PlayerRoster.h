@@ -97,7 +97,7 @@ public:
     void ListHallOfFame(StatisticsRow rows[kHallRows]);
     void ListHallOfShame(StatisticsRow rows[kHallRows]);
     // The player's saved table (owned by the caller), or null; the side file is consumed.
-    EngineObject* TakeSavedGame(std::int16_t player);
+    EngineObject* TakeSavedGame(std::int16_t player) override;
 
     bool IsValid(std::int16_t player) const;
     bool IsDirty(std::int16_t slot) const { return slot >= 0 && slot <= kRosterScratchSlot && slots_[slot].dirty != 0; }

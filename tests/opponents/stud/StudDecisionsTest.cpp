@@ -352,11 +352,11 @@ TEST(StudPriors, RowsAreTheStatedCounts) {
         const std::int32_t street = 3 + row;
         const double* p = StudCategoryPrior(StudPriorRows::kPlain, street);
         EXPECT_EQ(p[0], 0);
-        for (int i = 0; i < 6; ++i) EXPECT_NEAR(p[i + 1], plain[row][i] / hands[row], p[0] * 0 + 1e-9 * hands[row] / hands[row]) << row << " " << i;
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(p[i + 1], plain[row][i] / hands[row], 1e-9) << row << " " << i;
         const double* m = StudCategoryPrior(StudPriorRows::kMurder, street);
-        for (int i = 0; i < 7; ++i) EXPECT_NEAR(m[i], murder[row][i] / hands[row], p[0] * 0 + 1e-9 * hands[row] / hands[row]) << row << " " << i;
+        for (int i = 0; i < 7; ++i) EXPECT_NEAR(m[i], murder[row][i] / hands[row], 1e-9) << row << " " << i;
         const double* l = StudLowPrior(street);
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(l[i], low[row][i] / hands[row], p[0] * 0 + 1e-9 * hands[row] / hands[row]) << row << " " << i;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(l[i], low[row][i] / hands[row], 1e-9) << row << " " << i;
     }
     EXPECT_EQ(StudCategoryPrior(StudPriorRows::kPlain, 7), StudCategoryPrior(StudPriorRows::kPlain, 5));
 }

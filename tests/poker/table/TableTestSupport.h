@@ -51,6 +51,12 @@ public:
         lastCategory_ = category;
         ++sets_;
     }
+    EngineObject* TakeSavedGame(std::int16_t) override {
+        EngineObject* saved = savedGame_;
+        savedGame_ = nullptr;
+        return saved;
+    }
+    static inline EngineObject* savedGame_ = nullptr;
     static inline std::map<int, std::int32_t> cash_;
     static inline int saves_ = 0;
     static inline int sets_ = 0;
@@ -87,6 +93,10 @@ public:
         return button;
     }
     void SetSeatButtonLooks(ScreenObject*, const std::int32_t cels[4]) override { seatLooks_ = Cels(cels); }
+    bool OpenDealersChoicePanel() override {
+        calls_.push_back("open dealers choice");
+        return true;
+    }
     void OpenHighScorePanel(const char* title, const char* second, const char* const names[5],
                             const char* const amounts[5], Script*) override {
         highScores_ = std::string(title) + " / " + second;
@@ -126,6 +136,8 @@ protected:
         library_ = new ResourceLibrary("no such folder\\no such pack");
         library_->AddPack(MakePack());
         app_.SetLibrary(library_);
+        delete FakeRoster::savedGame_;
+        FakeRoster::savedGame_ = nullptr;
         FakeRoster::cash_.clear();
         FakeRoster::saves_ = 0;
         FakeRoster::sets_ = 0;

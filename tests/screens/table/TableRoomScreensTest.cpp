@@ -123,10 +123,10 @@ TEST_F(TableRoomScreensTest, ADealOfAGameWithoutScriptsTellsSoAndReopensThePanel
 }
 
 TEST_F(TableRoomScreensTest, TheTournamentResultPanelLaysOutAwardsAndWakes) {
-    auto* panel = new TournamentResultPanel;
-    panel->PlaceAt(275, 172);
-    panel->Hide();
-    panel->Build();
+    // The table makes it in its set-up, at (275, 172).
+    auto* panel = dynamic_cast<TournamentResultPanel*>(CurrentTable()->GetTournamentResultPanel());
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(275, panel->GetLeft());
     tabletest::ProbeScript script;
     ASSERT_TRUE(TheMainTableScreens().OpenTournamentResult(true, "Player", "$8,000", "$2,000", &script));
     EXPECT_EQ(2149, panel->GetPicture());
