@@ -3,6 +3,10 @@
 #include "engine/settings/Random.h"
 #include "opponents/analysis/HoldemStartClass.h"
 #include "opponents/analysis/StudEnumeration.h"
+#include "opponents/community/CommunityAnalysis.h"
+#include "opponents/community/CommunityDecisions.h"
+#include "opponents/community/CommunitySeatMemory.h"
+#include "opponents/community/OmahaFutures.h"
 #include "opponents/draw/DrawDecisions.h"
 #include "opponents/cincinnati/TableCincinnatiDecisions.h"
 #include "opponents/draw/TableDrawDecisions.h"
@@ -138,6 +142,25 @@ void OpponentPlayers::ResetDrawDecisionMarks(std::int32_t seat) {
         ResetDrawSeatPhase(seat);
 }
 
+BetAction OpponentPlayers::DecideHoldemAction(std::int32_t boardCards, std::int32_t playersDealt,
+                                              std::int32_t playersIn) {
+    return community::DecideHoldemAction(boardCards, playersDealt, playersIn);
+}
+
+BetAction OpponentPlayers::DecideOmahaAction(std::int32_t boardCards, std::int32_t playersDealt,
+                                             std::int32_t playersIn) {
+    return community::DecideOmahaAction(boardCards, playersDealt, playersIn);
+}
+
+BetAction OpponentPlayers::DecideOmahaHiLoAction(std::int32_t boardCards, std::int32_t playersDealt,
+                                                 std::int32_t playersIn) {
+    return community::DecideOmahaHiLoAction(boardCards, playersDealt, playersIn);
+}
+
+void OpponentPlayers::StartCommunitySeatHand(std::int32_t seat) { ::StartCommunitySeatHand(seat); }
+
+std::int32_t OpponentPlayers::ClassifyHoldemStart(const CardSet& hole) { return ::ClassifyHoldemStart(hole); }
+
 BetAction OpponentPlayers::DecideCincinnatiAction(std::int32_t boardCount, std::int32_t playersDealt,
                                                 std::int32_t playersIn) {
     return DecideTableCincinnatiAction(boardCount, playersDealt, playersIn);
@@ -194,6 +217,52 @@ void OpponentPlayers::ChooseTrashCards(const CardSet& hand, std::int32_t slots[3
 
 double OpponentPlayers::HoldemStartClassFrequency(std::int32_t startClass) {
     return ::HoldemStartClassFrequency(startClass);
+}
+
+void OpponentPlayers::CountHoldemShowdowns(const CardSet& hole, const CardSet& board, std::int32_t& beats,
+                                           std::int32_t& ties, std::int32_t& loses, std::int32_t startClass) {
+    CountHoldemMatchups(hole, board, beats, ties, loses, startClass);
+}
+
+void OpponentPlayers::CountHoldemOuts(const CardSet& hole, const CardSet& board, std::int32_t& outs,
+                                      std::int32_t& improved, std::int32_t& kickerBetter, std::int32_t& other) {
+    ::CountHoldemOuts(hole, board, outs, improved, kickerBetter, other);
+}
+
+void OpponentPlayers::CountOmahaShowdowns(const CardSet& hole, const CardSet& board, std::int32_t& beats,
+                                          std::int32_t& ties, std::int32_t& loses, std::int32_t high) {
+    CountOmahaMatchups(hole, board, beats, ties, loses, high != 0);
+}
+
+void OpponentPlayers::RateOmahaStart(const CardSet& hole, std::int32_t out[9]) {
+    std::int16_t facts[kOmahaStartFacts];
+    AnalyseOmahaStart(hole, facts);
+    Widen(facts, out, kOmahaStartFacts);
+}
+
+void OpponentPlayers::RateOmahaHiLoStart(const CardSet& hole, std::int32_t out[12]) {
+    std::int16_t facts[kOmahaHiLoStartFacts];
+    AnalyseOmahaHiLoStart(hole, facts);
+    Widen(facts, out, kOmahaHiLoStartFacts);
+}
+
+void OpponentPlayers::AnalyseOmahaBoard(const CardSet& hole, const CardSet& board, std::int32_t out[15]) {
+    CountOmahaHighFutures(hole, board, out);
+}
+
+void OpponentPlayers::AnalyseOmahaHiLoBoard(const CardSet& hole, const CardSet& board, std::int32_t out[19]) {
+    CountOmahaHiLoFutures(hole, board, out, out + kOmahaLowFutures);
+}
+
+void OpponentPlayers::PickOmahaHand(const CardSet& hole, const CardSet& board, const HandOptions& o, CardSet& out) {
+    ::PickOmahaHand(hole, out, board, o.high, o.acesHigh, o.acesLow, o.straightsAndFlushes, o.fourFlushes, o.tigers,
+                    o.dogs);
+}
+
+HandValue OpponentPlayers::EvaluateOmahaHand(const CardSet& hole, const CardSet& board, const HandOptions& o) {
+    HandValue v;
+    return ::EvaluateOmahaHand(hole, v, board, o.high, o.acesHigh, o.acesLow, o.straightsAndFlushes, o.fourFlushes,
+                               o.tigers, o.dogs);
 }
 
 HandValue OpponentPlayers::SuitCardValue(const CardSet& cards, CardSuit suit, std::int32_t high) {

@@ -29,6 +29,10 @@ public:
     void ChooseDrawDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
     void ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
     void ResetDrawDecisionMarks(std::int32_t seat) override;
+    BetAction DecideHoldemAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) override;
+    BetAction DecideOmahaAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) override;
+    BetAction DecideOmahaHiLoAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) override;
+    void StartCommunitySeatHand(std::int32_t seat) override;
     BetAction DecideCincinnatiAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) override;
     BetAction DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) override;
     void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) override;
@@ -48,7 +52,20 @@ public:
     void ResetStudSeatMarkers(std::int32_t seat) override;
     void ChooseTrashCards(const CardSet& hand, std::int32_t slots[3], CardSet& passed, CardSet& kept) override;
 
+    std::int32_t ClassifyHoldemStart(const CardSet& hole) override;
     double HoldemStartClassFrequency(std::int32_t startClass) override;
+    void CountHoldemShowdowns(const CardSet& hole, const CardSet& board, std::int32_t& beats, std::int32_t& ties,
+                              std::int32_t& loses, std::int32_t startClass) override;
+    void CountHoldemOuts(const CardSet& hole, const CardSet& board, std::int32_t& outs, std::int32_t& improved,
+                         std::int32_t& kickerBetter, std::int32_t& other) override;
+    void CountOmahaShowdowns(const CardSet& hole, const CardSet& board, std::int32_t& beats, std::int32_t& ties,
+                             std::int32_t& loses, std::int32_t high) override;
+    void RateOmahaStart(const CardSet& hole, std::int32_t out[9]) override;
+    void RateOmahaHiLoStart(const CardSet& hole, std::int32_t out[12]) override;
+    void AnalyseOmahaBoard(const CardSet& hole, const CardSet& board, std::int32_t out[15]) override;
+    void AnalyseOmahaHiLoBoard(const CardSet& hole, const CardSet& board, std::int32_t out[19]) override;
+    void PickOmahaHand(const CardSet& hole, const CardSet& board, const HandOptions& options, CardSet& out) override;
+    HandValue EvaluateOmahaHand(const CardSet& hole, const CardSet& board, const HandOptions& options) override;
     HandValue SuitCardValue(const CardSet& cards, CardSuit suit, std::int32_t high) override;
     HandValue HighSpadeValue(const CardSet& cards) override;
     HandValue QueenOfSpadesValue(const CardSet& cards) override;

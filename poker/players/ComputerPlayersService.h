@@ -52,6 +52,13 @@ public:
     virtual BetAction DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) = 0;
     // 1 high, 2 low, 3 both; for both the line 0 column, 1 row.
     virtual void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) = 0;
+    // Texas Hold'em, Omaha and Omaha Hi-Lo: board cards 0 before the flop, then 3, 4, 5.
+    virtual BetAction DecideHoldemAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) = 0;
+    virtual BetAction DecideOmahaAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) = 0;
+    virtual BetAction DecideOmahaHiLoAction(std::int32_t boardCards, std::int32_t playersDealt,
+                                            std::int32_t playersIn) = 0;
+    // The community-card deal marks each seat it deals in, so the seat's next decision starts the hand.
+    virtual void StartCommunitySeatHand(std::int32_t seat) = 0;
     // Stud: the seven-card games without a split pot, the split-pot games, 5 Card Stud and Pass
     // the Trash (street = cards dealt to each seat; bring-in = PokerTable::GetBlind).
     virtual BetAction DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
@@ -144,4 +151,13 @@ inline BetAction DecideCrissCrossAction(std::int32_t boardCount, std::int32_t pl
 }
 inline void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) {
     ComputerPlayers().ChooseCrissCrossDeclaration(declaration, bothLine);
+}
+inline BetAction DecideHoldemAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) {
+    return ComputerPlayers().DecideHoldemAction(boardCards, playersDealt, playersIn);
+}
+inline BetAction DecideOmahaAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) {
+    return ComputerPlayers().DecideOmahaAction(boardCards, playersDealt, playersIn);
+}
+inline BetAction DecideOmahaHiLoAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) {
+    return ComputerPlayers().DecideOmahaHiLoAction(boardCards, playersDealt, playersIn);
 }

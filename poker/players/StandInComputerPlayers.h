@@ -43,6 +43,10 @@ public:
     void ResetDrawDecisionMarks(std::int32_t) override {}
     BetAction DecideCincinnatiAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
     BetAction DecideCrissCrossAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
+    BetAction DecideHoldemAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
+    BetAction DecideOmahaAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
+    BetAction DecideOmahaHiLoAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
+    void StartCommunitySeatHand(std::int32_t) override {}
     void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) override {
         declaration = 1;
         bothLine = 0;

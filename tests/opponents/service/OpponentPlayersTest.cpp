@@ -2,11 +2,16 @@
 
 #include <cstring>
 
+#include "opponents/analysis/HoldemStartClass.h"
+#include "opponents/community/CommunityAnalysis.h"
+#include "opponents/community/CommunitySeatMemory.h"
+#include "opponents/community/OmahaFutures.h"
 #include "opponents/draw/TableDrawDecisions.h"
 #include "opponents/model/PlayerBlock.h"
 #include "opponents/model/SeatOpponentModel.h"
 #include "opponents/personality/ProfileTables.h"
 #include "tests/opponents/ScriptedRandom.h"
+#include "tests/poker/cards/HandText.h"
 #include "tests/poker/table/TableTestSupport.h"
 
 namespace {
@@ -186,6 +191,39 @@ TEST_F(OpponentPlayersTest, DrawDecisionsThroughTheService) {
     ChooseTableLowballDiscards(direct, 3);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(viaService[k], direct[k]);
     round.FreeArrays();
+}
+
+// The community-card analysis through the service gives what the analysis gives, each array in
+// the service's order (Hi-Lo: the four low counts first); the deal's mark reaches the memory.
+TEST_F(OpponentPlayersTest, CommunityAnalysisThroughTheService) {
+    const CardSet two = handtext::SetOf("Ah Kh");
+    const CardSet four = handtext::SetOf("Ah 2h 3c Kd");
+    const CardSet board = handtext::SetOf("4h 5h 9s Jc");
+    ComputerPlayersService& service = ComputerPlayers();
+    EXPECT_EQ(service.ClassifyHoldemStart(two), ClassifyHoldemStart(two));
+    std::int32_t b, t, l, b2, t2, l2;
+    service.CountHoldemShowdowns(two, board, b, t, l, 3);
+    CountHoldemMatchups(two, board, b2, t2, l2, 3);
+    EXPECT_EQ(std::vector<std::int32_t>({b, t, l}), std::vector<std::int32_t>({b2, t2, l2}));
+    service.CountOmahaShowdowns(four, board, b, t, l, 0);
+    CountOmahaMatchups(four, board, b2, t2, l2, false);
+    EXPECT_EQ(std::vector<std::int32_t>({b, t, l}), std::vector<std::int32_t>({b2, t2, l2}));
+    std::int32_t rated[12];
+    std::int16_t facts[kOmahaHiLoStartFacts];
+    service.RateOmahaHiLoStart(four, rated);
+    AnalyseOmahaHiLoStart(four, facts);
+    for (int i = 0; i < kOmahaHiLoStartFacts; ++i) EXPECT_EQ(rated[i], facts[i]) << i;
+    std::int32_t counts[19], low[kOmahaLowFutures], high[kOmahaHighFutures];
+    service.AnalyseOmahaHiLoBoard(four, board, counts);
+    CountOmahaHiLoFutures(four, board, low, high);
+    for (int i = 0; i < kOmahaLowFutures; ++i) EXPECT_EQ(counts[i], low[i]) << i;
+    for (int i = 0; i < kOmahaHighFutures; ++i) EXPECT_EQ(counts[kOmahaLowFutures + i], high[i]) << i;
+    HandValue v;
+    EXPECT_EQ(service.EvaluateOmahaHand(four, board, HandOptions{}),
+              EvaluateOmahaHand(four, v, board, true, true, true, true, false, false, false));
+    GetCommunitySeatMemory(4).lastBoardCount = 5;
+    service.StartCommunitySeatHand(4);
+    EXPECT_EQ(GetCommunitySeatMemory(4).lastBoardCount, -1);
 }
 
 }  // namespace
