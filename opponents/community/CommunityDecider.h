@@ -80,17 +80,18 @@ void DrawFirstRoundBluffOffset(const Decider& d);
 // Both steps act by the seat's plan.
 BetAction FirstRoundAction(const Decider& d);
 BetAction LaterStreetAction(const Decider& d, std::int32_t boardCards, std::int32_t playersIn);
-// The analysis once per street (the game's counts through countStreet) and the plan on players
-// in falling; recomputes the win chance at every call.
+// The street's analysis once per seat and street, the plan back to reassessing when players in
+// fell, the win chance recomputed at every call; then the later-street action.
 BetAction LaterDecision(const Decider& d, std::int32_t boardCards, std::int32_t playersDealt,
                         std::int32_t playersIn);
-// (60 + 4 x random(21)) / 100 and the opponent noise of the flop.
+// (60 + random(21) + random(21) + random(21) + random(21)) / 100: 0.60-1.40.
 double DrawStreetFactor();
 // The Omaha games' counts of a street analysis into the memory.
 void CountOmahaStreet(const Decider& d, std::int32_t boardCards);
 // Raise plan of a first-round level, by the Omaha thresholds.
 std::int16_t OmahaPlanForLevel(std::int32_t level);
-// Omaha's high board value of steps 3-5 from fifteen counts.
+// The high board value from Omaha's fifteen future counts, the showdown product, the threat cut
+// and non-nut weight (as shares) and the betting opponents; k receives the non-nut weight used.
 double OmahaBoardValue(const std::int32_t high[15], double product, double cut, double nonNut, std::int32_t betting,
                        double& k);
 

@@ -160,8 +160,9 @@ BetAction PlayPlan(const Decider& d, std::int32_t boardCards) {
 
 BetAction RunEntry(CommunityGame game, std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) {
     if (!BeginCommunityDecision(game)) {
-        const PokerTable* table = CurrentTable();
-        return table && !const_cast<PokerTable*>(table)->GetBettingRound().CanCheck() ? ACTION_CALL : ACTION_CHECK;
+        // No seat to decide for: the stand-in's answer.
+        PokerTable* table = CurrentTable();
+        return table && !table->GetBettingRound().CanCheck() ? ACTION_CALL : ACTION_CHECK;
     }
     BetAction a;
     const bool first = boardCards == 0;

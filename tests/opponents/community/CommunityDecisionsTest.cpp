@@ -425,6 +425,33 @@ TEST_F(CommunityDecisionTest, PlanChooserThresholds) {
     }
 }
 
+// A bet or raise by another active seat this round removes every check from the bluff sum: a
+// seat that checked before the bet counts for nothing.
+TEST_F(CommunityDecisionTest, ARaiseThisRoundRemovesTheChecks) {
+    for (const bool bet : {false, true}) {
+        ThreeSeats(kCasinoHoldem);
+        StartRound({1, 0, 2});
+        Round().Check();
+        if (bet) {
+            Round().Bet(2);
+        } else {
+            Round().Check();
+        }
+        Act(2);
+        G(2).holdem[12] = 30;
+        G(2).holdem[13] = 20;
+        G(2).holdem[14] = 10;
+        G(2).holdem[kHBluffFactor] = 9;
+        Analysed(2, 4, PLAN_REASSESS, 9, 3);
+        M(2).strength = 0.40;
+        ASSERT_TRUE(BeginCommunityDecision(CommunityGame::kHoldem));
+        ScriptedRandom random({9, 0, 0});  // without the bet: 9 + 2 x 9 = 27, bluff chance 0.57
+        EXPECT_EQ(ChooseHoldemPlan(3), bet ? 0 : 1);
+        EndCommunityDecision();
+        EXPECT_EQ(M(2).plan, bet ? PLAN_REASSESS : PLAN_BLUFF_2);
+    }
+}
+
 // The hand's random factors are neutral until drawn; a seat whose first later street is the turn
 // draws them there, and the turn after a flop keeps the flop's.
 TEST_F(CommunityDecisionTest, FlopFactorsDrawnAtTheFirstLaterStreet) {
