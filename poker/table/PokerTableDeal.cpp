@@ -86,7 +86,7 @@ std::int32_t PokerTable::DealCards(PlayerSeat* seat, std::int32_t count, std::in
         }
         PlayTableSound(kDealSound);
         list->PushFront(card);
-        card->CreateSprite();
+        if (!card->GetSprite()) card->CreateSprite();
         CardFaceSprite* sprite = card->GetSprite();
         if (sprite) sprite->MoveTo(dealerSpotX_, dealerSpotY_);
 
@@ -148,7 +148,7 @@ void PokerTable::DealBoardCard(PlayerSeat* board, Script* script) {
     }
     PlayTableSound(kDealSound);
     list->PushFront(card);
-    card->CreateSprite();
+    if (!card->GetSprite()) card->CreateSprite();
     card->ShowBack(1);
     CardFaceSprite* sprite = card->GetSprite();
     if (sprite) {
