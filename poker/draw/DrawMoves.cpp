@@ -35,6 +35,7 @@ struct Mover {
     bool Ok() const { return seat != nullptr; }
     BettingRound& Round() { return table->GetBettingRound(); }
 
+    // After the betting-round move, so that the pot label shows the new pot.
     void Pay(std::int32_t units) {
         const std::int32_t dollars = units * unit;
         seat->SubtractCash(dollars);
@@ -65,11 +66,13 @@ std::int32_t DrawAnte() {
     // 64 bits: after many redeals the product passes any stack, and the seat goes all in.
     const std::int64_t owed = static_cast<std::int64_t>(m.table->GetAnte()) * hand.anteMultiplier;
     if (owed < m.cashUnits) {
+        const std::int32_t result = m.Round().PayAnte();
         m.Pay(static_cast<std::int32_t>(owed));
-        return m.Round().PayAnte();
+        return result;
     }
+    const std::int32_t result = m.Round().PayAnteAllIn(m.cashUnits);
     m.GoAllIn();
-    return m.Round().PayAnteAllIn(m.cashUnits);
+    return result;
 }
 
 std::int32_t DrawCall(std::int32_t dryRun) {
@@ -79,14 +82,16 @@ std::int32_t DrawCall(std::int32_t dryRun) {
     if (toCall < m.cashUnits) {
         Code(kCodeCall);
         if (dryRun) return kDryRun;
+        const std::int32_t result = m.Round().Call();
         m.Pay(toCall);
         m.seat->ShowActionBubble(kBubbleCall, 0);
-        return m.Round().Call();
+        return result;
     }
     Code(kCodeAllIn);
     if (dryRun) return kDryRun;
+    const std::int32_t result = m.Round().CallAllIn(m.cashUnits);
     m.GoAllIn();
-    return m.Round().CallAllIn(m.cashUnits);
+    return result;
 }
 
 std::int32_t DrawBet(std::int32_t dryRun, std::int32_t units) {
@@ -102,16 +107,18 @@ std::int32_t DrawBet(std::int32_t dryRun, std::int32_t units) {
             Code(kCodeBet);
         }
         if (dryRun) return kDryRun;
+        const std::int32_t result = m.Round().Bet(units);
         m.Pay(units);
         // Before the draw of a casino game the blinds have opened, so any bet is a raise.
         const bool open = hand.afterDraw || m.table->IsHomeGame();
         m.seat->ShowActionBubble(open ? kBubbleOpen : kBubbleRaise, units * m.unit);
-        return m.Round().Bet(units);
+        return result;
     }
     Code(kCodeAllIn);
     if (dryRun) return kDryRun;
+    const std::int32_t result = m.Round().BetAllIn(m.cashUnits);
     m.GoAllIn();
-    return m.Round().BetAllIn(m.cashUnits);
+    return result;
 }
 
 std::int32_t DrawRaise(std::int32_t dryRun, std::int32_t units) {
@@ -124,16 +131,17 @@ std::int32_t DrawRaise(std::int32_t dryRun, std::int32_t units) {
     if (static_cast<std::int64_t>(toCall) + raise < m.cashUnits) {
         Code(kCodeRaise);
         if (dryRun) return kDryRun;
+        const std::int32_t result = m.Round().Raise(raise);
         m.Pay(toCall + raise);
         m.seat->ShowActionBubble(kBubbleRaise, raise * m.unit);
-        return m.Round().Raise(raise);
+        return result;
     }
     if (given && m.cashUnits - toCall < m.table->GetMinimumBet()) return DrawCall(dryRun);
     Code(kCodeAllIn);
     if (dryRun) return kDryRun;
-    const std::int32_t rest = m.cashUnits - toCall;
+    const std::int32_t result = m.Round().RaiseAllIn(m.cashUnits - toCall);
     m.GoAllIn();
-    return m.Round().RaiseAllIn(rest);
+    return result;
 }
 
 std::int32_t DrawBlindBet(std::int32_t units) {
@@ -141,13 +149,15 @@ std::int32_t DrawBlindBet(std::int32_t units) {
     if (!m.Ok()) return BettingRound::kRoundOver;
     if (units < m.cashUnits) {
         Code(kCodeBlind);
+        const std::int32_t result = m.Round().PostBlind(units, true);
         m.Pay(units);
         m.seat->ShowActionBubble(kBubbleBlindOpen, units * m.unit);
-        return m.Round().PostBlind(units, true);
+        return result;
     }
     Code(kCodeAllIn);
+    const std::int32_t result = m.Round().BetAllIn(m.cashUnits);
     m.GoAllIn();
-    return m.Round().BetAllIn(m.cashUnits);
+    return result;
 }
 
 std::int32_t DrawBigBlind() {
@@ -157,16 +167,18 @@ std::int32_t DrawBigBlind() {
     const std::int32_t raise = m.table->GetSmallBet() - toCall;
     Code(kCodeAllIn);
     if (toCall >= m.cashUnits) {
+        const std::int32_t result = m.Round().CallAllIn(m.cashUnits);
         m.GoAllIn();
-        return m.Round().CallAllIn(m.cashUnits);
+        return result;
     }
     if (static_cast<std::int64_t>(toCall) + raise >= m.cashUnits) {
-        const std::int32_t rest = m.cashUnits - toCall;
+        const std::int32_t result = m.Round().RaiseAllIn(m.cashUnits - toCall);
         m.GoAllIn();
-        return m.Round().RaiseAllIn(rest);
+        return result;
     }
     Code(kCodeBlind);
+    const std::int32_t result = m.Round().PostBlindRaise(raise, true);
     m.Pay(raise + toCall);
     m.seat->ShowActionBubble(kBubbleBlindRaise, raise * m.unit);
-    return m.Round().PostBlindRaise(raise, true);
+    return result;
 }

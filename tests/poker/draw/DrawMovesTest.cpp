@@ -7,6 +7,7 @@
 #include "engine/objects/View.h"
 #include "poker/draw/DrawHandState.h"
 #include "poker/draw/DrawMoves.h"
+#include "tests/engine/game/LoopTestSupport.h"
 #include "tests/poker/table/TableTestSupport.h"
 
 namespace {
@@ -15,7 +16,8 @@ class DrawMovesTest : public tabletest::LiveTableFixture {
 protected:
     void SetUp() override {
         LiveTableFixture::SetUp();
-        table_->MakeSeats();
+        table_->SetUpTable();
+        room_->SetModalPanel(nullptr);
         for (std::int32_t s = 0; s < 8; ++s) {
             PlayerSeat* seat = table_->GetSeat(s);
             seat->SetKind(s < 3 ? kSeatComputer : kSeatEmpty);
@@ -93,6 +95,7 @@ TEST_F(DrawMovesTest, EachMovePaysShowsAndCodesByCashGameAndRound) {
         seat->SetOpenedFlag(0);
         seat->HideStatusBubble();
         const std::int32_t pot = table_->GetBettingRound().GetPot();
+        const std::size_t mark = looptest::LogMark();
         std::int32_t result = 0;
         switch (c.move) {
             case kCall: result = DrawCall(0); break;
@@ -104,6 +107,10 @@ TEST_F(DrawMovesTest, EachMovePaysShowsAndCodesByCashGameAndRound) {
         EXPECT_NE(result, kDryRun);
         EXPECT_EQ(c.cash - seat->GetCash(), c.paid);
         EXPECT_EQ(table_->GetBettingRound().GetPot() - pot, c.paid);
+        // The pot label shows the pot with this move in it.
+        const std::string log = looptest::LogSince(mark);
+        const std::string potLine = "\tpot\tPot $" + std::to_string(table_->GetBettingRound().GetPot()) + "\n";
+        EXPECT_NE(log.find(potLine), std::string::npos) << log;
         EXPECT_EQ(Line1(), c.line1);
         if (*c.line2) {
             EXPECT_EQ(Line2(), c.line2);
