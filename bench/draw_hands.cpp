@@ -1,7 +1,8 @@
 // Whole headless draw hands: the deal and hand scripts of 5 Card Draw, Lowball and Jacks or
 // Better at tables of 2-8 computer seats with the program's computer players, CardSpeed 0 and
-// characters that cue at once, the clock jumped to each sleeping script's next wake. One
-// iteration is one hand from the shuffle to the end.
+// characters that cue at once, the clock jumped to each sleeping script's next wake, the
+// changed rectangles dropped after each pass (no drawing). One iteration is one hand from the
+// seating to the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "engine/game/Room.h"
 #include "engine/graphics/Picture.h"
 #include "engine/resource/ResourceLibrary.h"
+#include "engine/window/DirtyRects.h"
 #include "engine/window/MainWindow.h"
 #include "engine/objects/CardSprite.h"
 #include "engine/script/Script.h"
@@ -108,6 +110,8 @@ public:
             tick_ = wake > tick_ + 1 ? wake : tick_ + 1;
             manager_.Tick(tick_);
             room_->Update();
+            // What a paint would take away; the drawing itself is not measured.
+            if (MainWindow* window = g_application->Window()) DeleteDirtyRects(window->DirtyList());
         }
     }
     void Hand() {
