@@ -118,14 +118,7 @@ void DrawDealScript::EnterState(std::int32_t state) {
                 SetNextState(4);
             } else {
                 if (result == BettingRound::kNobodyToAct) {
-                    BettingRound& round = table->GetBettingRound();
-                    if (round.GetReturnedAmount() > 0) {
-                        if (PlayerSeat* back = table->GetSeat(table->SeatOfPosition(round.GetReturnedPosition()))) {
-                            back->AddCash(round.GetReturnedAmount() * Unit(*table));
-                            back->UpdateCashText();
-                        }
-                        table->UpdatePot(0);
-                    }
+                    ReturnUncalledBet(*table);
                     hand.noBetting = 1;
                 }
                 CurrentAfterButton(*table, Playing);

@@ -62,13 +62,6 @@ std::int32_t Highlight(BetAction advice) {
     }
 }
 
-// (Random(2n) + Random(2n) + 5) x the later rounds' maximum: a pot above it is big.
-bool BigPot(const PokerTable& table, std::int32_t amount, std::int32_t n) {
-    const std::int64_t limit =
-        static_cast<std::int64_t>(Random(2 * n) + Random(2 * n) + 5) * table.GetMaximumLaterRounds();
-    return limit < amount;
-}
-
 }  // namespace
 
 void DrawHandScript::NoteDeal(PokerTable& table) {
@@ -402,14 +395,7 @@ void DrawHandScript::ReadMoveResult(PokerTable& table) {
 }
 
 void DrawHandScript::ReturnUncalled(PokerTable& table) {
-    BettingRound& round = table.GetBettingRound();
-    if (round.GetReturnedAmount() > 0) {
-        if (PlayerSeat* seat = table.GetSeat(table.SeatOfPosition(round.GetReturnedPosition()))) {
-            seat->AddCash(round.GetReturnedAmount() * Unit(table));
-            seat->UpdateCashText();
-        }
-        table.UpdatePot(0);
-    }
+    ReturnUncalledBet(table);
     CurrentDrawHand().noBetting = 1;
     Go(13, 4);
 }

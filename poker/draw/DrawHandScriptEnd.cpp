@@ -40,12 +40,6 @@ void ChooseDiscards(const PokerTable& table, std::int32_t flags[5], std::int32_t
         ChooseDrawDiscards(flags, playersIn);
 }
 
-// (Random(2n) + Random(2n) + 5) x the later rounds' maximum below the amount: a big pot.
-bool BigPot(const PokerTable& table, std::int32_t amount, std::int32_t n) {
-    const std::int64_t limit =
-        static_cast<std::int64_t>(Random(2 * n) + Random(2 * n) + 5) * table.GetMaximumLaterRounds();
-    return limit < amount;
-}
 // (Random(n / 4) + Random(n / 4) + 3) x the small bet.
 std::int64_t SmallPotLimit(const PokerTable& table, std::int32_t n) {
     return static_cast<std::int64_t>(Random(n / 4) + Random(n / 4) + 3) * table.GetSmallBet();
@@ -54,16 +48,6 @@ std::int64_t SmallPotLimit(const PokerTable& table, std::int32_t n) {
 std::int32_t CardSpeed() {
     const auto* manager = dynamic_cast<const PokerGameManager*>(g_gameManager);
     return manager ? manager->GetCardSpeed() : 0;
-}
-
-void ReturnAnte(PokerTable& table) {
-    BettingRound& round = table.GetBettingRound();
-    if (round.GetReturnedAmount() <= 0) return;
-    if (PlayerSeat* seat = table.GetSeat(table.SeatOfPosition(round.GetReturnedPosition()))) {
-        seat->AddCash(round.GetReturnedAmount() * Unit(table));
-        seat->UpdateCashText();
-    }
-    table.UpdatePot(0);
 }
 
 }  // namespace
@@ -278,7 +262,7 @@ void DrawHandScript::ReadRedealAnte(PokerTable& table) {
         return;
     }
     if (result == BettingRound::kNobodyToAct) {
-        ReturnAnte(table);
+        ReturnUncalledBet(table);
         hand.noBetting = 1;
     }
     CurrentAfterButton(table, Playing);

@@ -69,6 +69,12 @@ bool BelowJacks(const PlayerSeat& seat);
 // The seat's character when it is a computer seat with one.
 TableCharacter* ComputerCharacter(const PokerTable& table, std::int32_t seat);
 
+// Gives the betting round's returned units back to their seat and refreshes the pot label.
+void ReturnUncalledBet(PokerTable& table);
+
+// (Random(2n) + Random(2n) + 5) x the later rounds' maximum below the amount: a big pot.
+bool BigPot(const PokerTable& table, std::int32_t amount, std::int32_t n);
+
 // Sends the flagged cards of the seat's hand list (all with null flags), from the last index
 // to the first, to the back of the discard pile, hiding their sprites; returns how many went.
 std::int32_t DiscardCards(PokerTable& table, PlayerSeat& seat, const std::int32_t* flags);
