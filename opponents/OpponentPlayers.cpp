@@ -175,6 +175,10 @@ void OpponentPlayers::ChooseCrissCrossDeclaration(std::int32_t& declaration, std
     ChooseTableCrissCrossDeclaration(declaration, bothLine);
 }
 
+void OpponentPlayers::EstimateCincinnatiHand(std::int32_t boardCount) { EstimateTableCincinnatiHand(boardCount); }
+
+void OpponentPlayers::EstimateCrissCrossHand(std::int32_t boardCount) { EstimateTableCrissCrossHand(boardCount); }
+
 BetAction OpponentPlayers::DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
                                             std::int32_t bringIn) {
     return ::DecideStudAction(street, playersDealt, playersIn, bringIn);

@@ -36,6 +36,8 @@ public:
     BetAction DecideCincinnatiAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) override;
     BetAction DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) override;
     void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) override;
+    void EstimateCincinnatiHand(std::int32_t boardCount) override;
+    void EstimateCrissCrossHand(std::int32_t boardCount) override;
     BetAction DecideStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,
                                std::int32_t bringIn) override;
     BetAction DecideSplitStudAction(std::int32_t street, std::int32_t playersDealt, std::int32_t playersIn,

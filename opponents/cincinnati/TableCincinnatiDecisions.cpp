@@ -75,3 +75,17 @@ void ChooseTableCrissCrossDeclaration(std::int32_t& declare, std::int32_t& line)
     ChooseCrissCrossDeclaration(view, declare, line);
     SetCurrentCommunitySeat(nullptr);
 }
+
+void EstimateTableCincinnatiHand(std::int32_t t) {
+    TableCommunityView view;
+    SetCurrentCommunitySeat(&view);
+    EstimateCincinnatiHand(t);
+    SetCurrentCommunitySeat(nullptr);
+}
+
+void EstimateTableCrissCrossHand(std::int32_t t) {
+    TableCommunityView view;
+    SetCurrentCommunitySeat(&view);
+    EstimateCrissCrossHand(t);
+    SetCurrentCommunitySeat(nullptr);
+}

@@ -52,6 +52,10 @@ public:
     virtual BetAction DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) = 0;
     // 1 high, 2 low, 3 both; for both the line 0 column, 1 row.
     virtual void ChooseCrissCrossDeclaration(std::int32_t& declaration, std::int32_t& bothLine) = 0;
+    // The current seat's estimate of its Cincinnati or Criss Cross hand with that many board cards
+    // turned, kept in its decision memory for its next decisions.
+    virtual void EstimateCincinnatiHand(std::int32_t boardCount) = 0;
+    virtual void EstimateCrissCrossHand(std::int32_t boardCount) = 0;
     // Texas Hold'em, Omaha and Omaha Hi-Lo: board cards 0 before the flop, then 3, 4, 5.
     virtual BetAction DecideHoldemAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) = 0;
     virtual BetAction DecideOmahaAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) = 0;

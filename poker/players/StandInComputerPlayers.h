@@ -51,6 +51,8 @@ public:
         declaration = 1;
         bothLine = 0;
     }
+    void EstimateCincinnatiHand(std::int32_t) override {}
+    void EstimateCrissCrossHand(std::int32_t) override {}
     BetAction DecideStudAction(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
     BetAction DecideSplitStudAction(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {
         return CheckOrCall();

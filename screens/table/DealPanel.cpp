@@ -67,5 +67,12 @@ void DealPanel::Deal() {
         for (std::int32_t s = 0; s < PokerTable::kSeats; ++s)
             if (ScreenObject* button = table->GetSeatButton(s)) button->Hide();
     }
-    table->StartDeal();
+    if (table->ChooseDealersGame()) {
+        table->StartDeal();
+        return;
+    }
+    // The human deals Dealer's Choice: its panel chooses and deals; without one the hand cannot
+    // start.
+    TableScreensService* screens = TableScreens();
+    if (!screens || !screens->IsPanelOpen(TablePanel::DealersChoice)) ReportUnplayableGame(kGameDealersChoice);
 }

@@ -19,7 +19,8 @@ void HighScorePanel::Build() {
         clear->SetView(8311);
         clear->ApplyLook();
     }
-    title_ = AddPanelLabel(*this, 0, 33, 335, 18, 0, "", false);
+    // Light ink: the title lies on the dark body.
+    title_ = AddPanelLabel(*this, 0, 33, 335, 18, 4, "", false);
     for (std::int32_t i = 0; i < kRows; ++i) {
         const std::int32_t y = 63 + 29 * i;
         names_[i] = AddAlignedLabel(*this, 43, y, 150, 18, 0, kAlignCentre | kAlignTop, "");

@@ -33,13 +33,7 @@ T* Find(TablePanel kind) {
 
 template <class T>
 T* Placed(T* panel, std::int32_t x, std::int32_t y) {
-    if (!panel) return nullptr;
-    panel->PlaceAt(x, y);
-    panel->Hide();
-    panel->Build();
-    // The window took the backdrop's size in Build: placed again with it.
-    panel->PlaceAt(x, y);
-    return panel;
+    return PlacedPanel(panel, x, y);
 }
 
 void SetLabel(TextLabel* label, const char* text) {

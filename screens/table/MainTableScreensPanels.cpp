@@ -19,14 +19,7 @@ namespace {
 
 template <class T>
 Panel* Made(std::int32_t x, std::int32_t y) {
-    auto* panel = new T;
-    if (!panel) return nullptr;
-    panel->PlaceAt(x, y);
-    panel->Hide();
-    panel->Build();
-    // The window took the backdrop's size in Build: placed again with it.
-    panel->PlaceAt(x, y);
-    return panel;
+    return PlacedPanel(new T, x, y);
 }
 
 }  // namespace

@@ -58,13 +58,7 @@ T* Get(Slot slot, std::int32_t x, std::int32_t y) {
         g_panels[slot] = made;
         return made;
     }
-    auto* panel = new T;
-    if (!panel) return nullptr;
-    panel->PlaceAt(x, y);
-    panel->Hide();
-    panel->Build();
-    // The window took the backdrop's size in Build: placed again with it.
-    panel->PlaceAt(x, y);
+    T* panel = PlacedPanel(new T, x, y);
     g_panels[slot] = panel;
     return panel;
 }

@@ -3,6 +3,8 @@
 // deletes them.
 #pragma once
 
+#include <cstdint>
+
 class CardBackDialog;
 class CardPickerPanel;
 class ConfirmDialog;
@@ -36,3 +38,15 @@ SeatChooserDialog* TheSeatChooserDialog();
 void BuildTablePanels();
 // Called by each panel's destructor.
 void ForgetTablePanel(const Panel* panel);
+
+// A new panel placed from the main window's corner, hidden and built (null stays null).
+template <class T>
+T* PlacedPanel(T* panel, std::int32_t x, std::int32_t y) {
+    if (!panel) return nullptr;
+    panel->PlaceAt(x, y);
+    panel->Hide();
+    panel->Build();
+    // The window took the backdrop's size in Build: placed again with it.
+    panel->PlaceAt(x, y);
+    return panel;
+}

@@ -10,6 +10,7 @@
 #include "engine/objects/CardSprite.h"
 #include "engine/settings/Random.h"
 #include "opponents/OpponentPlayers.h"
+#include "opponents/cincinnati/CincinnatiEstimate.h"
 #include "opponents/cincinnati/TableCincinnatiDecisions.h"
 #include "opponents/community/CommunitySeatMemory.h"
 #include "poker/betting/BettingRound.h"
@@ -296,6 +297,36 @@ TEST_F(CommunityHandSimulation, CrissCrossHandsPlayLegallyAndSeeOnlyTheirCards) 
     EXPECT_GT(decisions, 6000);
     for (std::int32_t a : actions_) EXPECT_GT(a, 0);
     for (int d = 1; d <= 3; ++d) EXPECT_GT(declarations_[d], 0) << d;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommunityHandSimulation, ServiceEstimatesFillTheCurrentSeatsMemory) {
+    Lcg rng(5u);
+    Deal(rng, 4, true);
+    table_->SetCurrentSeat(2);
+    ComputerPlayers().EstimateCrissCrossHand(3);
+    const CrissCrossEstimate e =
+        EstimateCrissCrossCards(table_->GetSeat(2)->GetHandCards(), table_->GetBoard()->GetCrissCrossLine(0, 3),
+                                table_->GetBoard()->GetCrissCrossLine(1, 3), 3);
+    EXPECT_EQ(GetCommunitySeatMemory(2).highChance, e.highChance);
+    EXPECT_EQ(GetCommunitySeatMemory(2).splitChance, e.lowChance);
+    EXPECT_EQ(GetCommunitySeatMemory(2).drawChance, e.drawChance);
+    EXPECT_EQ(GetCommunitySeatMemory(1).highChance, 0.0);
+
+    Deal(rng, 4, false);
+    table_->SetCurrentSeat(1);
+    ComputerPlayers().EstimateCincinnatiHand(2);
+    SplitCard split;
+    split.number = table_->GetSplitCardNumber();
+    split.suit = table_->GetSplitCardSuit();
+    split.high = table_->IsSplitCardHigh() != 0;
+    const CincinnatiEstimate c =
+        EstimateCincinnatiCards(table_->GetSeat(1)->GetHandCards(), table_->GetBoard()->GetTurnedBoardCards(2), 2, split);
+    EXPECT_EQ(GetCommunitySeatMemory(1).highChance, c.highChance);
+    EXPECT_EQ(GetCommunitySeatMemory(1).splitChance, c.splitChance);
 }
 
 }  // namespace

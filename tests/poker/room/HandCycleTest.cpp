@@ -276,6 +276,14 @@ TEST_F(HandCycleTest, InNetworkPlayEveryPresentSeatAnswersBeforeTheScriptDeals) 
     SetCurrentNetworkSession(nullptr);
 }
 
+TEST_F(HandCycleTest, TheNetworkSettingAloneKeepsTheTableOffline) {
+    app_.Memory().values_["NetworkGame"] = "1";
+    Enter();
+    EXPECT_EQ(0, CurrentTableRoom()->IsNetworkGame());
+    EXPECT_EQ(1, screens_.Count("open deal"));
+    EXPECT_EQ(0, screens_.Count("open ante"));
+}
+
 TEST(HallAmount, TextsAndSign) {
     const struct {
         std::int32_t hall;

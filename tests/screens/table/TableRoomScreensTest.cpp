@@ -2,6 +2,7 @@
 // buttons, the deal panel's Deal and the tournament result panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/objects/View.h"
@@ -120,6 +121,33 @@ TEST_F(TableRoomScreensTest, ADealOfAGameWithoutScriptsTellsSoAndReopensThePanel
     EXPECT_EQ(2, testlog::Count("panel", "shown\t3315", mark));
     EXPECT_TRUE(Deal()->IsShown());
     EXPECT_EQ(1, CurrentTable()->IsHandOver());
+}
+
+TEST_F(TableRoomScreensTest, TheHumanDealingDealersChoiceChoosesOnItsPanelOrIsToldSo) {
+    PokerTable* table = CurrentTable();
+    table->SetGameType(23);
+    std::int32_t human = -1;
+    for (std::int32_t s = 0; s < PokerTable::kSeats; ++s)
+        if (table->GetSeat(s)->GetKind() == kSeatHuman) human = s;
+    ASSERT_GE(human, 0);
+    table->GetSeat(human)->SetCash(1000);
+    const std::int32_t before = human == 0 ? 7 : human - 1;  // the human deals next
+    table->SetCasinoPosition(before);
+    const std::size_t mark = testlog::Contents().size();
+    Deal()->Open();
+    Deal()->GetDealButton()->Click(0);
+    EXPECT_TRUE(TheMainTableScreens().IsPanelOpen(TablePanel::DealersChoice));
+    EXPECT_EQ(0, testlog::Count("msgbox", "Deal\t", mark));
+    EXPECT_EQ(1, table->IsHandOver());
+
+    // Screens without that panel: nobody could choose.
+    SetTableScreens(&screens_);
+    table->SetCasinoPosition(before);
+    Deal()->Show();
+    Deal()->GetDealButton()->Click(0);
+    EXPECT_EQ(1, testlog::Count("msgbox", "Deal\tHands of Dealer's Choice cannot be played yet.", mark));
+    EXPECT_EQ(1, static_cast<int>(std::count(screens_.calls_.begin(), screens_.calls_.end(), "open deal")));
+    EXPECT_EQ(1, table->IsHandOver());
 }
 
 TEST_F(TableRoomScreensTest, TheTournamentResultPanelLaysOutAwardsAndWakes) {

@@ -158,7 +158,7 @@ void AddTournamentEntry(PackWriter& pack) {
     static const char* const kRows[5] = {"$1,000 Buy-In: 16 hands", "$5,000 Buy-In: 16 hands", "$25,000 Buy-In: 16 hands",
                                          "$100,000 Buy-In: 16 hands", "$500,000 Buy-In: 32 hands"};
     TextureImage panel = TablePanel(340, 310, "POKER TOURNAMENT");
-    PanelDarkWell(panel, 35, 33, 270, 22);
+    PanelWell(panel, 35, 33, 270, 22);
     DrawText(panel, 37, 60, "Choose the game:", kDim);
     DrawText(panel, 20, 88, "Choose the buy-in:", kDim);
     for (int i = 0; i < 5; ++i) ChoiceText(panel, 20, 110 + 35 * i, kRows[i]);
