@@ -7,6 +7,7 @@
 #include "opponents/community/CommunityDecisions.h"
 #include "opponents/community/CommunitySeatMemory.h"
 #include "opponents/community/OmahaFutures.h"
+#include "opponents/draw/DrawDecisions.h"
 #include "opponents/cincinnati/TableCincinnatiDecisions.h"
 #include "opponents/draw/TableDrawDecisions.h"
 #include "opponents/model/PlayerBlock.h"
@@ -132,6 +133,13 @@ void OpponentPlayers::ChooseDrawDiscards(std::int32_t discards[5], std::int32_t 
 
 void OpponentPlayers::ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) {
     ChooseTableLowballDiscards(discards, playersIn);
+}
+
+void OpponentPlayers::ResetDrawDecisionMarks(std::int32_t seat) {
+    if (seat < 0)
+        ResetAllDrawSeatPhases();
+    else
+        ResetDrawSeatPhase(seat);
 }
 
 BetAction OpponentPlayers::DecideHoldemAction(std::int32_t boardCards, std::int32_t playersDealt,

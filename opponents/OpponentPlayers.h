@@ -28,6 +28,7 @@ public:
     BetAction DecideLowballAction(std::int32_t beforeDraw, std::int32_t playersDealt, std::int32_t playersIn) override;
     void ChooseDrawDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
     void ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) override;
+    void ResetDrawDecisionMarks(std::int32_t seat) override;
     BetAction DecideHoldemAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) override;
     BetAction DecideOmahaAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) override;
     BetAction DecideOmahaHiLoAction(std::int32_t boardCards, std::int32_t playersDealt, std::int32_t playersIn) override;

@@ -46,6 +46,8 @@ public:
     // Five flags (1 = discard) for the current seat's hand cards in index order.
     virtual void ChooseDrawDiscards(std::int32_t discards[5], std::int32_t playersIn) = 0;
     virtual void ChooseLowballDiscards(std::int32_t discards[5], std::int32_t playersIn) = 0;
+    // The draw decisions' per-hand phase of a seat back to 0 (the deal), or of all eight (-1, the redeal).
+    virtual void ResetDrawDecisionMarks(std::int32_t seat) = 0;
     virtual BetAction DecideCincinnatiAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) = 0;
     virtual BetAction DecideCrissCrossAction(std::int32_t boardCount, std::int32_t playersDealt, std::int32_t playersIn) = 0;
     // 1 high, 2 low, 3 both; for both the line 0 column, 1 row.

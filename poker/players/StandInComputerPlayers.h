@@ -40,6 +40,7 @@ public:
     BetAction DecideLowballAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
     void ChooseDrawDiscards(std::int32_t discards[5], std::int32_t) override { StandPat(discards); }
     void ChooseLowballDiscards(std::int32_t discards[5], std::int32_t) override { StandPat(discards); }
+    void ResetDrawDecisionMarks(std::int32_t) override {}
     BetAction DecideCincinnatiAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
     BetAction DecideCrissCrossAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
     BetAction DecideHoldemAction(std::int32_t, std::int32_t, std::int32_t) override { return CheckOrCall(); }
