@@ -7,6 +7,7 @@
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
 #include "opponents/OpponentPlayers.h"
+#include "poker/community/CommunityScripts.h"
 #include "poker/table/SavedTable.h"
 #include "programs/zarn/Menus.h"
 #include "screens/atm/RoomAtm.h"
@@ -44,5 +45,6 @@ void SetUpZarn() {
     // The table characters come with the rest of the computer players.
     SetComputerPlayers(&MainProgramComputerPlayers());
     SetTableScreens(&TheMainTableScreens());
+    RegisterCommunityFamily();
     InstallDebugLog();
 }
