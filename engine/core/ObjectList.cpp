@@ -16,6 +16,7 @@ ObjectList::~ObjectList() {
 }
 
 void ObjectList::Unlink(ObjectListNode* node) {
+    cursorNode_ = nullptr;
     if (node->previous_) node->previous_->next_ = node->next_;
     else head_ = node->next_;
     if (node->next_) node->next_->previous_ = node->previous_;
@@ -28,6 +29,7 @@ void ObjectList::PushFront(CountedObject* object) {
     auto* node = new ObjectListNode;
     if (!node) return;
     node->object_ = object;
+    cursorNode_ = nullptr;
     node->next_ = head_;
     if (head_) head_->previous_ = node;
     else tail_ = node;
@@ -52,6 +54,7 @@ void ObjectList::InsertAfter(CountedObject* existing, CountedObject* object) {
     auto* node = new ObjectListNode;
     if (!node) return;
     node->object_ = object;
+    cursorNode_ = nullptr;
     node->previous_ = at;
     node->next_ = at->next_;
     if (at->next_) at->next_->previous_ = node;
@@ -93,6 +96,7 @@ void ObjectList::Clear() {
         delete node;
     }
     count_ = 0;
+    cursorNode_ = nullptr;
 }
 
 ObjectListNode* ObjectList::NodeOf(CountedObject* object) const {
@@ -102,8 +106,18 @@ ObjectListNode* ObjectList::NodeOf(CountedObject* object) const {
 }
 
 ObjectListNode* ObjectList::NodeAt(std::int32_t index) const {
-    if (index < 0) return nullptr;
+    if (index < 0 || index >= count_) return nullptr;
     ObjectListNode* node = head_;
-    while (node && index-- > 0) node = node->next_;
+    std::int32_t at = 0;
+    if (cursorNode_ && cursorIndex_ <= index) {
+        node = cursorNode_;
+        at = cursorIndex_;
+    }
+    while (node && at < index) {
+        node = node->next_;
+        ++at;
+    }
+    cursorNode_ = node;
+    cursorIndex_ = at;
     return node;
 }

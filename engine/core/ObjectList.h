@@ -44,4 +44,8 @@ private:
     ObjectListNode* head_ = nullptr;
     ObjectListNode* tail_ = nullptr;
     std::int32_t count_ = 0;
+    // The last node found by index, so that a walk by rising index costs one step a node; any
+    // change that moves indices forgets it.
+    mutable ObjectListNode* cursorNode_ = nullptr;
+    mutable std::int32_t cursorIndex_ = 0;
 };

@@ -565,9 +565,122 @@ std::uint32_t EvaluateRules(const std::uint8_t* cards, int n, const HandOptions&
     return EvaluateDirect(cards, n, options);
 }
 
+// High hands of five to seven cards with wild cards and no jokers under the standard options
+// (the seven-card stud games' wild hands): the rules' answer, worked out on rank masks without
+// the general tally. False for any other hand.
+bool TryWildHigh(const std::uint8_t* cards, int n, const HandOptions& o, std::uint32_t& value) {
+    if (!o.high || !o.acesHigh || !o.acesLow || !o.straightsAndFlushes || o.fourFlushes || o.tigers || o.dogs)
+        return false;
+    if (n < 5 || n > 7) return false;
+    int wild = 0;
+    int count[15] = {};  // natural cards per rank 2-14
+    std::uint32_t natural = 0;
+    std::uint32_t suitRanks[4] = {};
+    int suitCount[4] = {};
+    for (int i = 0; i < n; ++i) {
+        const std::uint8_t code = cards[i];
+        const int index = code & 0x0F;
+        if (index == 14) {
+            ++wild;
+            continue;
+        }
+        const int s = SuitSlot(code);
+        if (index > 12 || s < 0) return false;
+        const int r = index + 2;
+        ++count[r];
+        const std::uint32_t bits = r == 14 ? (1u << 14) | (1u << 1) : 1u << r;
+        natural |= bits;
+        suitRanks[s] |= bits;
+        ++suitCount[s];
+    }
+    if (wild == 0) return false;
+    int mainRank = 0, mainCount = 0;
+    for (int r = 14; r >= 2; --r) {
+        if (count[r] > mainCount) {
+            mainCount = count[r];
+            mainRank = r;
+        }
+    }
+    if (mainRank == 0) mainRank = 14;
+    int secondRank = 0, secondCount = 0;
+    for (int r = 14; r >= 2; --r) {
+        if (r != mainRank && count[r] > secondCount) {
+            secondCount = count[r];
+            secondRank = r;
+        }
+    }
+    const int sameRank = mainCount + wild;
+    if (sameRank >= 5) {
+        value = Pack(kCategoryFiveOfAKind, mainRank);
+        return true;
+    }
+    const int straightTop = FindRun(natural, wild, 14, 5, 0u);
+    bool flush = false;
+    for (int s = 0; s < 4; ++s) flush = flush || suitCount[s] + wild >= 5;
+    if (straightTop && flush) {
+        int best = 0;
+        for (int s = 0; s < 4; ++s) {
+            if (suitCount[s] + wild < 5) continue;
+            const int top = FindRun(suitRanks[s], wild, 14, 5, 0u);
+            if (top > best) best = top;
+        }
+        if (best) {
+            value = Pack(kCategoryStraightFlush, best);
+            return true;
+        }
+    }
+    if (sameRank == 4) {
+        int kicker = 0;
+        for (int r = 14; r >= 2 && !kicker; --r)
+            if (r != mainRank && count[r] > 0) kicker = r;
+        value = Pack(kCategoryFourOfAKind, mainRank, kicker);
+        return true;
+    }
+    if (sameRank == 3 && secondCount >= 2) {
+        int pairRank = secondRank;
+        if (secondCount > 2) {
+            pairRank = 0;
+            for (int r = 14; r >= 2 && !pairRank; --r)
+                if (r != mainRank && count[r] >= 2) pairRank = r;
+        }
+        value = Pack(kCategoryFullHouse, mainRank, pairRank);
+        return true;
+    }
+    if (flush) {
+        std::uint32_t best = kNoHand;
+        for (int s = 0; s < 4; ++s) {
+            if (suitCount[s] + wild < 5) continue;
+            int k[5] = {0, 0, 0, 0, 0};
+            TakeSuitRanks(suitRanks[s], wild, 14, 1, 5, k);
+            const std::uint32_t v = Pack(kCategoryFlush, k[0], k[1], k[2], k[3], k[4]);
+            if (v > best) best = v;
+        }
+        value = best;
+        return true;
+    }
+    if (straightTop) {
+        value = Pack(kCategoryStraight, straightTop);
+        return true;
+    }
+    const std::uint32_t held = natural & ~((1u << 2) - 1) & ~RankBit(mainRank);
+    int k[3] = {0, 0, 0};
+    if (sameRank == 3) {
+        TakeHighest(held, 2, k);
+        value = Pack(kCategoryThreeOfAKind, mainRank, k[0], k[1]);
+    } else if (sameRank == 2) {
+        TakeHighest(held, 3, k);
+        value = Pack(kCategoryPair, mainRank, k[0], k[1], k[2]);
+    } else {
+        value = Pack(kCategoryHighCard, mainRank);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::uint32_t HandEvaluator::EvaluateUncovered(const std::uint8_t* cards, int count, const HandOptions& options) {
+    std::uint32_t value;
+    if (TryWildHigh(cards, count, options, value)) return value;
     return EvaluateRules(cards, count, options, true);
 }
 

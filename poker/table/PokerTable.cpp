@@ -124,24 +124,18 @@ void PokerTable::MakeLabels() {
         hintLabels_[line]->SetText(" ");
         hintLabels_[line]->Hide();
     }
-    if (!dealerButton_) {
-        dealerButton_ = new View;
-        if (dealerButton_) {
-            dealerButton_->SetView(3115);
-            dealerButton_->SetPriority(490);
-            dealerButton_->Init();
-            dealerButton_->Hide();
-        }
-    }
-    if (!splitCardMarker_) {
-        splitCardMarker_ = new View;
-        if (splitCardMarker_) {
-            splitCardMarker_->SetView(3122);
-            splitCardMarker_->SetPriority(4);
-            splitCardMarker_->Init();
-            splitCardMarker_->Hide();
-        }
-    }
+    if (!dealerButton_) dealerButton_ = MakeHiddenView(kDealerButtonPicture, kDealerButtonPriority);
+    if (!splitCardMarker_) splitCardMarker_ = MakeHiddenView(3122, 4);
+}
+
+View* PokerTable::MakeHiddenView(std::int32_t picture, std::int32_t priority) {
+    auto* view = new View;
+    if (!view) return nullptr;
+    view->SetView(picture);
+    view->SetPriority(priority);
+    view->Init();
+    view->Hide();
+    return view;
 }
 
 void PokerTable::SetUpTable() {

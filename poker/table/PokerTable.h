@@ -23,6 +23,8 @@ class PokerTable : public EngineObject {
 public:
     static constexpr std::int32_t kSeats = 8;
     static constexpr std::int32_t kMaxChips = 50;
+    static constexpr std::int32_t kDealerButtonPicture = 3115;
+    static constexpr std::int32_t kDealerButtonPriority = 490;
 
     // Reads the table's settings; the button on seat 0, a first dealer drawn.
     PokerTable();
@@ -210,6 +212,10 @@ private:
     void SeatNetworkPlayers();
     void SeatResumedPlayers();
     void SeatNewPlayers();
+    // A view of the room's panel, hidden until placed.
+    static View* MakeHiddenView(std::int32_t picture, std::int32_t priority);
+    // The next card was dealt: the deck (or the pile) moves on, reshuffling the discards at its end.
+    void AdvanceDealPosition(bool fromDeck);
     // The deal panel's stakes label for the level as the table stands.
     void LabelStakes();
     // The rows of a high-score list (amounts 0 and names "Empty" when missing).

@@ -86,7 +86,7 @@ std::int32_t PokerTable::DealCards(PlayerSeat* seat, std::int32_t count, std::in
         }
         PlayTableSound(kDealSound);
         list->PushFront(card);
-        card->CreateSprite();
+        if (!card->GetSprite()) card->CreateSprite();
         CardFaceSprite* sprite = card->GetSprite();
         if (sprite) sprite->MoveTo(dealerSpotX_, dealerSpotY_);
 
@@ -128,13 +128,18 @@ std::int32_t PokerTable::DealCards(PlayerSeat* seat, std::int32_t count, std::in
         if (check == 1 && block == kBlockFour) result = 2;
         if (check == 2 && picture == kQueenOfSpades) result = 4;
 
-        if (fromDeck) {
-            if (++deckPosition_ >= deckSize) ReshuffleDiscards();
-        } else if (++pilePosition_ >= pileSize_) {
-            ReshuffleDiscards();
-        }
+        AdvanceDealPosition(fromDeck);
     }
     return result;
+}
+
+void PokerTable::AdvanceDealPosition(bool fromDeck) {
+    const std::int32_t deckSize = deck_ ? deck_->Count() : 0;
+    if (fromDeck) {
+        if (++deckPosition_ >= deckSize) ReshuffleDiscards();
+    } else if (++pilePosition_ >= pileSize_) {
+        ReshuffleDiscards();
+    }
 }
 
 void PokerTable::DealBoardCard(PlayerSeat* board, Script* script) {
@@ -148,7 +153,7 @@ void PokerTable::DealBoardCard(PlayerSeat* board, Script* script) {
     }
     PlayTableSound(kDealSound);
     list->PushFront(card);
-    card->CreateSprite();
+    if (!card->GetSprite()) card->CreateSprite();
     card->ShowBack(1);
     CardFaceSprite* sprite = card->GetSprite();
     if (sprite) {
@@ -170,12 +175,7 @@ void PokerTable::DealBoardCard(PlayerSeat* board, Script* script) {
     } else if (script) {
         script->AdvanceAfter(0);
     }
-    const std::int32_t deckSize = deck_ ? deck_->Count() : 0;
-    if (fromDeck) {
-        if (++deckPosition_ >= deckSize) ReshuffleDiscards();
-    } else if (++pilePosition_ >= pileSize_) {
-        ReshuffleDiscards();
-    }
+    AdvanceDealPosition(fromDeck);
 }
 
 void PokerTable::ReshuffleDiscards() {
@@ -202,13 +202,8 @@ void PokerTable::ReshuffleDiscards() {
 }
 
 void PokerTable::PlaceDealerButton() {
-    if (!dealerButton_) {
-        dealerButton_ = new View;
-        if (!dealerButton_) return;
-        dealerButton_->SetView(3115);
-        dealerButton_->SetPriority(490);
-        dealerButton_->Init();
-    }
+    if (!dealerButton_) dealerButton_ = MakeHiddenView(kDealerButtonPicture, kDealerButtonPriority);
+    if (!dealerButton_) return;
     if (buttonSeat_ >= 0 && buttonSeat_ < kSeats) dealerButton_->MoveTo(kButtonSpots[buttonSeat_].x, kButtonSpots[buttonSeat_].y);
     dealerButton_->Show();
 }

@@ -200,6 +200,7 @@ void OpenRoomControls() {
         dialog->Hide();
         dialog->PlaceAt(211, 95);
         dialog->Build();
+        dialog->PlaceAt(211, 95);
         room->SetSlot(PokerRoom::kControlsSlot, dialog);
     }
     dialog->Open(nullptr);

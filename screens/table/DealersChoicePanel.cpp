@@ -47,4 +47,5 @@ void DealersChoicePanel::OnOk() {
     g_rememberedRow = choice_;
     SetResult(kResultOk);
     Hide();
+    if (table) table->StartDeal();
 }

@@ -18,6 +18,10 @@
 #include "screens/table/BetPanel.h"
 #include "screens/table/DealPanel.h"
 #include "screens/table/DiscardPanel.h"
+#include "screens/table/HallResultDialog.h"
+#include "screens/table/HighScorePanel.h"
+#include "screens/table/SeatChooser.h"
+#include "screens/table/TablePanels.h"
 #include "screens/table/TournamentResultPanel.h"
 
 namespace {
@@ -131,7 +135,13 @@ void MainTableScreens::SetAtmButtonLooks(Panel* dealPanel, bool enabled, const s
     atm->ApplyLook();
 }
 
-ScreenObject* MainTableScreens::MakeSeatButton(std::int32_t) { return nullptr; }
+ScreenObject* MainTableScreens::MakeSeatButton(std::int32_t seatNumber) {
+    auto* button = new SeatButton(seatNumber);
+    if (!button) return nullptr;
+    button->Init();
+    button->Show();
+    return button;
+}
 
 void MainTableScreens::SetSeatButtonLooks(ScreenObject* seatButton, const std::int32_t cels[4]) {
     if (auto* button = dynamic_cast<CommandButton*>(seatButton)) {
@@ -140,7 +150,14 @@ void MainTableScreens::SetSeatButtonLooks(ScreenObject* seatButton, const std::i
     }
 }
 
-void MainTableScreens::OpenHighScorePanel(const char*, const char*, const char* const[5], const char* const[5], Script*) {}
+void MainTableScreens::OpenHighScorePanel(const char* title, const char* secondLine, const char* const names[5],
+                                          const char* const amounts[5], Script* script) {
+    HighScorePanel* panel = TheHighScorePanel();
+    if (!panel) return;
+    panel->SetTitle(title, secondLine);
+    for (std::int32_t row = 1; row <= HighScorePanel::kRows; ++row) panel->SetRow(row, names[row - 1], amounts[row - 1]);
+    panel->Open(script);
+}
 
 Panel* MainTableScreens::MakeTablePanel(TablePanel kind, std::int32_t x, std::int32_t y) {
     switch (kind) {
@@ -168,7 +185,7 @@ Panel* MainTableScreens::MakeTablePanel(TablePanel kind, std::int32_t x, std::in
         return dialog;
     }
     default:
-        return nullptr;
+        return MakeChoicePanel(kind, x, y);
     }
 }
 
@@ -271,23 +288,17 @@ bool MainTableScreens::OpenRosterScreen(Script* script, std::int32_t mustChoose,
     return true;
 }
 
-bool MainTableScreens::OpenHallResult(std::int32_t, const char*, const char*, Script* script) {
-    // Until the hall dialog exists, its OK's way on: the roster screen.
-    return OpenRosterScreen(script, 1, 0);
+bool MainTableScreens::OpenHallResult(std::int32_t hall, const char* name, const char* amount, Script* script) {
+    HallResultDialog* dialog = TheHallResultDialog();
+    if (!dialog) return OpenRosterScreen(script, 1, 0);
+    dialog->SetHall(hall);
+    dialog->SetName(name);
+    dialog->SetAmount(amount);
+    dialog->Open(script);
+    return true;
 }
 
-void MainTableScreens::ShowNoCashNotice() {
-    PokerGameManager* manager = ThePokerManager();
-    PlayerRoster* roster = TheRoster();
-    if (!manager || !roster) return;
-    const std::int16_t player = manager->GetCurrentPlayer();
-    const std::int32_t bank = roster->GetBank(player);
-    if (bank < 100 && roster->GetLoanCount(player) >= 3) return;
-    const char* text = bank >= 100 ? "You have run out of cash, but have money available at the ATM."
-                                   : "You have run out of cash, but have loans available at the ATM.";
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    MessageBoxA(window ? window->Handle() : nullptr, text, "No Cash", MB_OK | MB_ICONINFORMATION);
-}
+void MainTableScreens::ShowNoCashNotice() { ::ShowNoCashNotice(); }
 
 std::int32_t MainTableScreens::PlayerBank(std::int16_t player) {
     PlayerRoster* roster = TheRoster();

@@ -57,6 +57,30 @@ public:
     bool OpenDiscardPanel(std::int32_t maxDiscards, const std::int32_t* presetFlags) override;
     std::int32_t DiscardFlag(std::int32_t k) override;
 
+    // The game-choice panels, the seat chooser and the small dialogs (MainTableScreensPanels.cpp).
+    bool OpenDeclarePanel(std::int16_t suggestion, std::int16_t mode, std::int32_t showHands, std::int32_t seat,
+                          HandValue high, HandValue low, HandValue columnHigh, HandValue columnLow, HandValue rowHigh,
+                          HandValue rowLow) override;
+    std::int32_t DeclareChoice() override;
+    std::int32_t DeclareLine() override;
+    bool OpenStudDeclarePanel(std::int32_t suggestion) override;
+    std::int16_t StudDeclareChoice() override;
+    bool OpenPassCardsPanel(const std::int32_t* suggestedSlots) override;
+    std::int32_t PassMark(std::int32_t slot) override;
+    bool OpenCardPickerPanel(const std::int32_t* discardFlags, const std::int32_t* orderValues) override;
+    std::int32_t CardPickerDiscard(std::int32_t slot) override;
+    std::int16_t CardPickerOrder(std::int32_t slot) override;
+    bool OpenDealersChoicePanel() override;
+    bool OpenMatchPotPanel(std::int32_t suggestion) override;
+    bool OpenCardBackDialog() override;
+    bool OpenConfirmDialog(const char* text, std::int32_t mode, const char* title) override;
+    bool OpenTournamentEntry() override;
+    bool OpenSeatChooser(std::int32_t seat) override;
+    bool OpenResetPlayer() override;
+    bool OpenControls() override;
+    // The panels of this folder that the room makes.
+    static Panel* MakeChoicePanel(TablePanel kind, std::int32_t x, std::int32_t y);
+
     bool OpenTournamentResult(bool withSecondAmount, const char* winner, const char* prize, const char* secondAmount,
                               Script* script) override;
 

@@ -18,14 +18,13 @@
 #include "engine/game/PlayerRosterService.h"
 #include "screens/records/RosterAccess.h"
 #include "screens/table/PanelLabel.h"
+#include "screens/table/TablePanels.h"
 
 namespace {
 
 constexpr const char* kCaption = "Kelvo Brendle Poker";
 constexpr std::int32_t kRemovePlayer = 132;
 constexpr std::int32_t kLeaveNetworkGame = 40072;
-
-SeatChooserDialog* g_chooser = nullptr;
 
 const struct {
     std::int32_t id, x, y, width, portraitX, portraitY;
@@ -111,6 +110,16 @@ std::int32_t SeatButton::HandleEvent(InputEvent& event) {
     return 0;
 }
 
+void SeatButton::Show() {
+    PokerTable* table = CurrentTable();
+    PlayerSeat* seat = table ? table->GetSeat(seat_) : nullptr;
+    if (table && (table->IsNetworkPlay() || (seat && seat->GetKind() != kSeatEmpty)))
+        ShowOccupiedLooks(this);
+    else
+        ShowEmptyLooks(this);
+    CommandButton::Show();
+}
+
 void SeatButton::Click(std::int32_t mouseButton) {
     PokerTable* table = CurrentTable();
     if (!table || table->IsTournament()) return;
@@ -129,7 +138,7 @@ void SeatButton::Click(std::int32_t mouseButton) {
         return;
     }
     if (network) return;
-    if (SeatChooserDialog* chooser = SeatChooserDialog::Get()) chooser->Open(seat_);
+    if (SeatChooserDialog* chooser = TheSeatChooserDialog()) chooser->Open(seat_);
 }
 
 void SeatButton::RightClickInNetworkGame() {
@@ -164,20 +173,7 @@ void SeatButton::RightClickInNetworkGame() {
 
 SeatChooserDialog::SeatChooserDialog() : ModalDialog(nullptr, true) {}
 
-SeatChooserDialog::~SeatChooserDialog() {
-    if (g_chooser == this) g_chooser = nullptr;
-}
-
-SeatChooserDialog* SeatChooserDialog::Get() {
-    if (g_chooser) return g_chooser;
-    auto* chooser = new SeatChooserDialog;
-    if (!chooser) return nullptr;
-    chooser->PlaceAt(130, 30);
-    chooser->Hide();
-    chooser->Build();
-    g_chooser = chooser;
-    return chooser;
-}
+SeatChooserDialog::~SeatChooserDialog() { ForgetTablePanel(this); }
 
 std::int32_t SeatChooserDialog::IdOfOption(std::int32_t option) {
     return option >= 0 && option < kOptions ? kOptionTable[option].id : kNobody;

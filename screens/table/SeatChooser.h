@@ -21,6 +21,8 @@ public:
     std::int32_t HandleEvent(InputEvent& event) override;
     // 1 left: the chooser; 2 right: empties the seat (or, in a network game, removes a player).
     void Click(std::int32_t mouseButton) override;
+    // With the looks of the seat as it is: empty or occupied (every seat in a network game).
+    void Show() override;
     std::int32_t GetSeat() const { return seat_; }
 
     static void ShowEmptyLooks(CommandButton* button) { button->SetLookCels(0, 1, 0, 0); }
@@ -58,9 +60,6 @@ public:
     // The character id of an option, and the option of an id (unknown ids: nobody).
     static std::int32_t IdOfOption(std::int32_t option);
     static std::int32_t OptionOfId(std::int32_t id);
-
-    // The table's chooser, made (placed, hidden, built) on first use.
-    static SeatChooserDialog* Get();
 
 private:
     void Select(std::int32_t option);

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/core/ObjectList.h"
+#include "engine/app/Application.h"
+#include "engine/game/GameManager.h"
+#include "engine/game/Room.h"
 #include "screens/table/CardBackDialog.h"
 #include "screens/table/CardPickerPanel.h"
 #include "screens/table/ConfirmDialog.h"
@@ -12,6 +16,7 @@
 #include "screens/table/MatchPotPanel.h"
 #include "screens/table/PassCardsPanel.h"
 #include "screens/table/ResetPlayerDialog.h"
+#include "screens/table/SeatChooser.h"
 #include "screens/table/TournamentEntryPanel.h"
 
 namespace {
@@ -29,19 +34,37 @@ enum Slot : std::int32_t {
     kResetPlayer,
     kConfirm,
     kHallResult,
+    kSeatChooser,
     kSlotCount
 };
 
 Panel* g_panels[kSlotCount] = {};
 
+// One the room made itself counts as well.
+template <class T>
+T* FindInRoom() {
+    Room* room = g_gameManager ? g_gameManager->GetRoom() : nullptr;
+    if (!room) return nullptr;
+    ObjectList& panels = room->Panels();
+    for (std::int32_t i = 0; i < panels.Count(); ++i)
+        if (T* panel = dynamic_cast<T*>(panels.At(i))) return panel;
+    return nullptr;
+}
+
 template <class T>
 T* Get(Slot slot, std::int32_t x, std::int32_t y) {
     if (g_panels[slot]) return static_cast<T*>(g_panels[slot]);
+    if (T* made = FindInRoom<T>()) {
+        g_panels[slot] = made;
+        return made;
+    }
     auto* panel = new T;
     if (!panel) return nullptr;
     panel->PlaceAt(x, y);
     panel->Hide();
     panel->Build();
+    // The window took the backdrop's size in Build: placed again with it.
+    panel->PlaceAt(x, y);
     g_panels[slot] = panel;
     return panel;
 }
@@ -65,6 +88,7 @@ ResetPlayerDialog* TheResetPlayerDialog() { return Get<ResetPlayerDialog>(kReset
 ConfirmDialog* TheConfirmDialog() { return Get<ConfirmDialog>(kConfirm, 210, 155); }
 
 HallResultDialog* TheHallResultDialog() { return Get<HallResultDialog>(kHallResult, 183, 70); }
+SeatChooserDialog* TheSeatChooserDialog() { return Get<SeatChooserDialog>(kSeatChooser, 130, 30); }
 
 void BuildTablePanels() {
     TheDeclarePanel();
@@ -79,6 +103,7 @@ void BuildTablePanels() {
     TheResetPlayerDialog();
     TheConfirmDialog();
     TheHallResultDialog();
+    TheSeatChooserDialog();
 }
 
 void ForgetTablePanel(const Panel* panel) {

@@ -1,5 +1,6 @@
-// The card table's panels of this folder, one each, made on first use (placed from the main
-// window's corner, hidden and built) and kept until their room deletes them.
+// The card table's panels of this folder, one each: the one the room made, or else one made on
+// first use (placed from the main window's corner, hidden and built), kept until their room
+// deletes them.
 #pragma once
 
 class CardBackDialog;
@@ -13,6 +14,7 @@ class MatchPotPanel;
 class Panel;
 class PassCardsPanel;
 class ResetPlayerDialog;
+class SeatChooserDialog;
 class StudDeclarePanel;
 class TournamentEntryPanel;
 
@@ -28,6 +30,7 @@ CardBackDialog* TheCardBackDialog();
 ResetPlayerDialog* TheResetPlayerDialog();
 ConfirmDialog* TheConfirmDialog();
 HallResultDialog* TheHallResultDialog();
+SeatChooserDialog* TheSeatChooserDialog();
 
 // Makes every one of them (the table room's set-up).
 void BuildTablePanels();

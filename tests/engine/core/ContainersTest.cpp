@@ -125,6 +125,44 @@ TEST(ObjectList, SetAtPadsWithEmptyNodes) {
     EXPECT_EQ(list.At(4), nullptr);
 }
 
+// Index reads remember where they were; every change that moves indices must be seen.
+TEST(ObjectList, IndexReadsStayRightAcrossEveryChange) {
+    Tracked items[6] = {Tracked(nullptr, 0), Tracked(nullptr, 1), Tracked(nullptr, 2),
+                        Tracked(nullptr, 3), Tracked(nullptr, 4), Tracked(nullptr, 5)};
+    ObjectList list;
+    std::vector<CountedObject*> model;
+    auto same = [&] {
+        ASSERT_EQ(list.Count(), static_cast<std::int32_t>(model.size()));
+        for (std::size_t i = 0; i < model.size(); ++i) ASSERT_EQ(list.At(static_cast<std::int32_t>(i)), model[i]) << i;
+        for (std::size_t i = model.size(); i-- > 0;) ASSERT_EQ(list.At(static_cast<std::int32_t>(i)), model[i]) << i;
+        ASSERT_EQ(list.At(static_cast<std::int32_t>(model.size())), nullptr);
+    };
+    for (int i = 0; i < 4; ++i) {
+        list.PushBack(&items[i]);
+        model.push_back(&items[i]);
+    }
+    same();
+    list.At(2);
+    list.PushFront(&items[4]);
+    model.insert(model.begin(), &items[4]);
+    same();
+    list.At(3);
+    list.Remove(&items[0]);
+    model.erase(model.begin() + 1);
+    same();
+    list.At(1);
+    list.InsertAfter(&items[4], &items[5]);
+    model.insert(model.begin() + 1, &items[5]);
+    same();
+    list.At(4);
+    list.SetAt(1, &items[0]);
+    model[1] = &items[0];
+    same();
+    list.Clear();
+    model.clear();
+    same();
+}
+
 TEST(ObjectList, InsertRemoveKeepOrderAndNeverDeleteObjects) {
     std::vector<int> deleted;
     Tracked a(&deleted, 1), b(&deleted, 2), c(&deleted, 3), d(&deleted, 4), stranger(&deleted, 9);

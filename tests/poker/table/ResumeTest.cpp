@@ -6,6 +6,7 @@
 #include "engine/settings/Random.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/text/TextLabel.h"
+#include "poker/table/NetworkSeats.h"
 #include "poker/table/SavedTable.h"
 #include "tests/poker/table/TableTestSupport.h"
 
@@ -247,6 +248,34 @@ TEST_F(ResumeTest, TheDestructorWritesTheTablesSettings) {
     EXPECT_EQ(Settings()->GetInt("FavoritePokerTable", -1), 7);
     EXPECT_EQ(Settings()->GetInt("CardBack", -1), 2932);
     EXPECT_EQ(Settings()->GetInt("TutorialCharacter", -1), 5);
+}
+
+struct FixedNetworkSeats : NetworkSeats {
+    std::int32_t GetStartingBankroll() override { return 7500; }
+    std::int32_t GetOwnSeat() override { return 3; }
+    void SetOwnBankroll(std::int32_t) override {}
+    const char* GetPlayerName(std::int32_t) override { return ""; }
+};
+
+TEST_F(ResumeTest, ANetworkTableSeatsEightRemotePlayersAndIgnoresARecord) {
+    tabletest::FakeSession session;
+    FixedNetworkSeats seats;
+    SetCurrentNetworkSession(&session);
+    SetNetworkSeats(&seats);
+    tabletest::FakeRoster::cash_[0] = 100000;
+    ASSERT_TRUE(Resumes(Record()));
+    table_->SetUpTable();
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(table_->GetSeat(i)->GetKind(), kSeatRemote);
+        EXPECT_EQ(table_->GetSeat(i)->GetCharacterId(), 12);
+        EXPECT_EQ(table_->GetSeat(i)->GetCash(), 7500);
+    }
+    EXPECT_EQ(table_->IsTournament(), 0);
+    delete table_;
+    table_ = nullptr;
+    SetNetworkSeats(nullptr);
+    SetCurrentNetworkSession(nullptr);
 }
 
 // ---------------------------------------------------------------- Dealer's Choice

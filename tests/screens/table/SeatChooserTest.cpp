@@ -9,6 +9,7 @@
 #include "engine/text/TextLabel.h"
 #include "poker/table/NetworkSeats.h"
 #include "screens/table/SeatChooser.h"
+#include "screens/table/TablePanels.h"
 #include "tests/engine/core/PlatformLogReader.h"
 #include "tests/poker/table/TableTestSupport.h"
 #include "tests/screens/table/PanelPictures.h"
@@ -31,7 +32,7 @@ protected:
         paneltest::AddPanelPictures(*library_);
         table_->MakeSeats();
         for (int s = 0; s < 8; ++s) buttons_[s] = new SeatButton(s);
-        chooser_ = SeatChooserDialog::Get();
+        chooser_ = TheSeatChooserDialog();
         ASSERT_NE(nullptr, chooser_);
     }
     void TearDown() override {

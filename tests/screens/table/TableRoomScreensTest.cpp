@@ -58,10 +58,10 @@ TEST_F(TableRoomScreensTest, TheRoomsPanelsAreMadeAtTheirPlacesAndTheMenuReaches
     ASSERT_NE(nullptr, action);
     EXPECT_NE(nullptr, Room()->GetPanel(TablePanel::Bet));
     EXPECT_NE(nullptr, Room()->GetPanel(TablePanel::Discard));
-    // Panels still to come are absent, and so answer.
-    EXPECT_EQ(nullptr, Room()->GetPanel(TablePanel::MatchPot));
-    EXPECT_EQ(-1, TheMainTableScreens().PanelResult(TablePanel::MatchPot));
-    EXPECT_FALSE(TheMainTableScreens().OpenMatchPotPanel(1));
+    EXPECT_NE(nullptr, Room()->GetPanel(TablePanel::MatchPot));
+    EXPECT_TRUE(TheMainTableScreens().OpenMatchPotPanel(1));
+    EXPECT_EQ(0, TheMainTableScreens().PanelResult(TablePanel::MatchPot));
+    EXPECT_TRUE(TheMainTableScreens().IsPanelOpen(TablePanel::MatchPot));
     ASSERT_NE(nullptr, Deal());
     EXPECT_NE(nullptr, CurrentTableLink());
     EXPECT_EQ(0, CurrentTableLink()->GetColorScheme());

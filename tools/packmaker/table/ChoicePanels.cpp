@@ -17,7 +17,7 @@
 //     arrows at 261,56 and 285,56 under its right end; five buy-in rows from 20,110, 35 apart.
 //   High scores (2345, 335 x 238): the title line at y 33, five places at y 63 + 29 n, names
 //     centred in 43-193 and amounts in 225-315; 8311 "Clear" takes the Cancel key's place.
-//   Seat chooser (3320, 375 x 395): twelve options in four columns (portrait frames 3327 at
+//   Seat chooser (3320, 390 x 395): twelve options in four columns (portrait frames 3327 at
 //     19/111/203/295, rows 35, 144, 252) with the name under each; the human's option shows
 //     3322 (a man) or 3323 (a woman) and the name label; OK, Cancel, Help at y 365.
 //   Controls (8330, 262 x 256): two slider tracks at x 71 and 191 (knob tops 72-152, arrows at
@@ -104,8 +104,8 @@ void AddDeclarePanels(PackWriter& pack) {
     ChoiceText(declare, 9, 51, "Low");
     ChoiceText(declare, 9, 71, "Both Ways");
     DrawText(declare, 10, 92, "Both ways with the", kDim);
-    DrawText(declare, 28, 186, "Column", kDim);
-    DrawText(declare, 100, 186, "Row", kDim);
+    DrawText(declare, 52, 172, "Column", kDim);
+    DrawText(declare, 123, 172, "Row", kDim);
     AddTex(pack, 3816, declare);
     pack.Add("TEX ", 3815, Cels({CrossLine(true, false), CrossLine(true, true)}));
     pack.Add("TEX ", 3817, Cels({CrossLine(false, false), CrossLine(false, true)}));
@@ -183,7 +183,7 @@ void AddSeatChooser(PackWriter& pack) {
     } kOptions[12] = {{1, 18, 107, 19, 35},   {5, 110, 107, 111, 35},  {4, 201, 107, 203, 35},  {7, 294, 107, 295, 35},
                       {6, 18, 216, 19, 144},  {2, 110, 216, 111, 144}, {8, 202, 216, 203, 144}, {10, 294, 216, 295, 144},
                       {9, 18, 324, 19, 252},  {3, 294, 324, 295, 252}, {11, 110, 324, 111, 252}, {0, 202, 324, 203, 252}};
-    TextureImage panel = TablePanel(375, 395, "WHO SITS HERE?");
+    TextureImage panel = TablePanel(390, 395, "WHO SITS HERE?");
     for (const auto& o : kOptions) {
         FillRoundRect(panel, o.portraitX, o.portraitY, 56, 70, 4, Cube(2, 3, 4));
         if (o.character >= 1 && o.character <= 10) {
