@@ -3,6 +3,7 @@
 #include "engine/settings/Random.h"
 #include "opponents/analysis/HoldemStartClass.h"
 #include "opponents/analysis/StudEnumeration.h"
+#include "opponents/community/BoardHints.h"
 #include "opponents/community/CommunityAnalysis.h"
 #include "opponents/community/CommunityDecisions.h"
 #include "opponents/community/CommunitySeatMemory.h"
@@ -268,6 +269,16 @@ HandValue OpponentPlayers::EvaluateOmahaHand(const CardSet& hole, const CardSet&
     return ::EvaluateOmahaHand(hole, v, board, o.high, o.acesHigh, o.acesLow, o.straightsAndFlushes, o.fourFlushes,
                                o.tigers, o.dogs);
 }
+
+std::int32_t OpponentPlayers::ClassifyBoardForHint(const CardSet& board) { return ::ClassifyBoardForHint(board); }
+
+std::int32_t OpponentPlayers::BoardAllowsStraightFlush(const CardSet& board, std::int32_t holdem) {
+    return ::BoardAllowsStraightFlush(board, holdem != 0);
+}
+
+std::int32_t OpponentPlayers::CountLowBoardRanks(const CardSet& board) { return ::CountLowBoardRanks(board); }
+
+HandValue OpponentPlayers::BestPossibleLow(const CardSet& board) { return ::BestPossibleLow(board); }
 
 HandValue OpponentPlayers::SuitCardValue(const CardSet& cards, CardSuit suit, std::int32_t high) {
     HandValue v;

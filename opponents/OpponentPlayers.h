@@ -66,6 +66,10 @@ public:
     void RateOmahaHiLoStart(const CardSet& hole, std::int32_t out[12]) override;
     void AnalyseOmahaBoard(const CardSet& hole, const CardSet& board, std::int32_t out[15]) override;
     void AnalyseOmahaHiLoBoard(const CardSet& hole, const CardSet& board, std::int32_t out[19]) override;
+    std::int32_t ClassifyBoardForHint(const CardSet& board) override;
+    std::int32_t BoardAllowsStraightFlush(const CardSet& board, std::int32_t holdem) override;
+    std::int32_t CountLowBoardRanks(const CardSet& board) override;
+    HandValue BestPossibleLow(const CardSet& board) override;
     void PickOmahaHand(const CardSet& hole, const CardSet& board, const HandOptions& options, CardSet& out) override;
     HandValue EvaluateOmahaHand(const CardSet& hole, const CardSet& board, const HandOptions& options) override;
     HandValue SuitCardValue(const CardSet& cards, CardSuit suit, std::int32_t high) override;

@@ -7,6 +7,7 @@
 #include "engine/resource/ResourceOptions.h"
 #include "engine/rooms/EngineRooms.h"
 #include "opponents/OpponentPlayers.h"
+#include "poker/community/CommunityScripts.h"
 #include "poker/draw/DrawScripts.h"
 #include "poker/table/SavedTable.h"
 #include "programs/zarn/Menus.h"
@@ -46,5 +47,6 @@ void SetUpZarn() {
     SetComputerPlayers(&MainProgramComputerPlayers());
     SetTableScreens(&TheMainTableScreens());
     RegisterDrawFamily();
+    RegisterCommunityFamily();
     InstallDebugLog();
 }
