@@ -9,64 +9,29 @@
 #include "poker/table/GameTypes.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
+#include "poker/table/SeatSearch.h"
 
 class TableCharacter;
 
 namespace community {
+
+using tableseats::CountSeats;
+using tableseats::Current;
+using tableseats::CurrentAfterButton;
+using tableseats::Dealt;
+using tableseats::IsComputer;
+using tableseats::Live;
+using tableseats::NthSeat;
+using tableseats::SeatAfter;
+using tableseats::Unit;
 
 inline constexpr std::int32_t kHoldem = 3;
 inline constexpr std::int32_t kOmaha = 4;
 inline constexpr std::int32_t kCincinnati = 5;
 inline constexpr std::int32_t kCrissCross = 6;
 
-inline std::int32_t Unit(const PokerTable& table) { return table.GetBetUnit() > 0 ? table.GetBetUnit() : 1; }
-
-// The first seat after `from` (wrapping, `from` itself last) that the test accepts; -1 for none.
-template <class Test>
-std::int32_t SeatAfter(const PokerTable& table, std::int32_t from, Test test) {
-    for (std::int32_t step = 1; step <= PokerTable::kSeats; ++step) {
-        const std::int32_t s = ((from + step) % PokerTable::kSeats + PokerTable::kSeats) % PokerTable::kSeats;
-        const PlayerSeat* seat = table.GetSeat(s);
-        if (seat && test(*seat)) return s;
-    }
-    return -1;
-}
-
-inline bool Dealt(const PlayerSeat& seat) { return seat.GetHandState() != kHandSittingOut; }
 inline bool Playing(const PlayerSeat& seat) {
     return seat.GetHandState() == kHandIn || seat.GetHandState() == kHandAllIn;
-}
-inline bool Live(const PlayerSeat& seat) { return seat.GetHandState() == kHandIn; }
-inline bool IsComputer(const PlayerSeat& seat) { return seat.GetKind() == kSeatComputer; }
-
-// The current seat becomes the first seat after the button that passes; false for none.
-template <class Test>
-bool CurrentAfterButton(PokerTable& table, Test test) {
-    const std::int32_t s = SeatAfter(table, table.GetDealerSeat(), test);
-    if (s < 0) return false;
-    table.SetCurrentSeat(s);
-    return true;
-}
-
-inline PlayerSeat* Current(const PokerTable& table) { return table.GetSeat(table.GetCurrentSeat()); }
-
-template <class Test>
-std::int32_t CountSeats(const PokerTable& table, Test test) {
-    std::int32_t n = 0;
-    for (std::int32_t s = 0; s < PokerTable::kSeats; ++s) {
-        const PlayerSeat* seat = table.GetSeat(s);
-        if (seat && test(*seat)) ++n;
-    }
-    return n;
-}
-// The k-th seat (0 first) in seat order that passes, -1 past the end.
-template <class Test>
-std::int32_t NthSeat(const PokerTable& table, std::int32_t k, Test test) {
-    for (std::int32_t s = 0; s < PokerTable::kSeats; ++s) {
-        const PlayerSeat* seat = table.GetSeat(s);
-        if (seat && test(*seat) && k-- == 0) return s;
-    }
-    return -1;
 }
 
 // Texas Hold'em and Omaha deal the board face up; Cincinnati and Criss Cross turn it.
