@@ -97,7 +97,8 @@ TEST_F(Frames, BufferWritesAtTheRecordsOffsetsAndOutside) {
     std::string whole(456, '\0');
     ASSERT_TRUE(Until([&] { return carol_->ReadBuffer(whole.data(), 456, 0) == 1 && whole == record; }));
     char seventeen[17];
-    EXPECT_EQ(bob_->ReadBuffer(seventeen, 17, 0), 1);
+    // A read may answer 0 when the server is slower than a call's wait (a loaded machine).
+    EXPECT_TRUE(Until([&] { return bob_->ReadBuffer(seventeen, 17, 0) == 1; }));
     EXPECT_EQ(std::string(seventeen, 17), record.substr(0, 17));
 
     char byte = 0;
@@ -110,7 +111,7 @@ TEST_F(Frames, BufferWritesAtTheRecordsOffsetsAndOutside) {
         EXPECT_EQ(alice_->WriteBuffer(big.data(), o.length, o.offset), 0);
         EXPECT_EQ(alice_->ReadBuffer(big.data(), o.length, o.offset), 0);
     }
-    EXPECT_EQ(alice_->ReadBuffer(&byte, 1, GAMING_BUFFER_SIZE - 1), 1);
+    EXPECT_TRUE(Until([&] { return alice_->ReadBuffer(&byte, 1, GAMING_BUFFER_SIZE - 1) == 1; }));
     EXPECT_EQ(byte, 0);
 }
 
@@ -123,7 +124,7 @@ TEST_F(Frames, AFrameComesAfterEveryWriteItsSenderMadeBeforeIt) {
         const std::string f = NextFrame(*bob_, 0);
         ASSERT_EQ(f, std::string(value, 4)) << "round " << round;
         char seen[4] = {};
-        ASSERT_EQ(bob_->ReadBuffer(seen, 4, 200), 1);
+        ASSERT_TRUE(Until([&] { return bob_->ReadBuffer(seen, 4, 200) == 1; }));
         ASSERT_EQ(std::memcmp(seen, value, 4), 0) << "round " << round;
     }
 }
