@@ -14,6 +14,7 @@
 #include "poker/draw/DrawTableHelpers.h"
 #include "poker/players/ComputerPlayersService.h"
 #include "poker/players/TableCharacter.h"
+#include "poker/table/TableCursors.h"
 
 using namespace drawtable;
 
@@ -25,19 +26,8 @@ constexpr std::int32_t kBubbleThinking = 99;
 constexpr std::int32_t kBetPanelOk = 32700;
 constexpr std::int32_t kBetPanelCancel = 32701;
 
-MouseCursor* RoomCursor() {
-    Room* room = g_gameManager ? g_gameManager->GetRoom() : nullptr;
-    Panel* panel = room ? room->GetRoomPanel() : nullptr;
-    return panel ? panel->GetCursor() : nullptr;
-}
-
-void WaitCursor(bool on) {
-    if (!g_application) return;
-    if (on)
-        g_application->ShowWaitCursor();
-    else
-        g_application->ShowNormalCursor();
-}
+using tablecursors::RoomCursor;
+using tablecursors::WaitCursor;
 
 bool Tutorial(const PokerTable& table) { return table.GetTutorialMode() != 0; }
 bool Lowball(const PokerTable& table) { return table.GetHiLoMode() != 0; }

@@ -16,6 +16,7 @@
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 #include "poker/table/TableScreensService.h"
+#include "poker/table/TableCursors.h"
 
 namespace {
 
@@ -32,13 +33,7 @@ constexpr std::int32_t kAtmLooks[4] = {0, 1, 1, 0};
 
 SettingsStore* Settings() { return g_application ? g_application->Settings() : nullptr; }
 
-void WaitCursor(bool on) {
-    if (!g_application) return;
-    if (on)
-        g_application->ShowWaitCursor();
-    else
-        g_application->ShowNormalCursor();
-}
+using tablecursors::WaitCursor;
 
 void ShowMoney(char* out, std::size_t size, std::int32_t dollars) { FormatMoney(out, size, dollars); }
 
