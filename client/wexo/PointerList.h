@@ -1,4 +1,4 @@
-// The client's non-owning growable pointer array; null entries are allowed.
+// The client's growable array of pointers it does not own; null entries are allowed.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +8,39 @@
 class PointerList : public EngineObject {
 public:
     using Compare = int (*)(void* a, void* b);
-    PointerList();                 // count 0, capacity 10
-    ~PointerList() override;       // RemoveAll, frees the storage
-    bool Append(void* p);          // false only when growing failed (nothing added)
+
+    // Empty, room for 10.
+    PointerList();
+    // Forgets the entries (the objects stay) and frees the storage.
+    ~PointerList() override;
+
+    // Each grows the storage by 10 when full; false only when that failed (nothing added).
+    bool Append(void* p);
     bool Prepend(void* p);
-    bool InsertAfter(void* existing, void* p);   // false when existing is absent
-    std::int32_t Remove(void* p);  // first occurrence, gap closed; -1 absent, else its index
-    void* Get(std::int32_t i) const;             // null outside 0..count-1
-    bool Set(std::int32_t i, void* p);           // grows with nulls to reach i; false on i < 0 / no memory
-    std::int32_t GetCount() const;
-    std::int32_t GetCapacity() const;
-    bool Contains(void* p) const;
-    std::int32_t IndexOf(void* p) const;         // first occurrence, every entry searched (nulls skipped past)
+    // p goes right after the first occurrence of existing; false when existing is absent.
+    bool InsertAfter(void* existing, void* p);
+    // The first occurrence leaves, closing the gap: its index, -1 when absent.
+    std::int32_t Remove(void* p);
+    // Null outside 0..count-1.
+    void* Get(std::int32_t i) const;
+    // Appends nulls until index i exists, then stores p; false for a negative index or no memory.
+    bool Set(std::int32_t i, void* p);
+    std::int32_t GetCount() const { return count_; }
+    std::int32_t GetCapacity() const { return capacity_; }
+    bool Contains(void* p) const { return IndexOf(p) >= 0; }
+    // Index of the first occurrence, -1 when absent. Every entry is searched: an entry stored
+    // behind a null is found too.
+    std::int32_t IndexOf(void* p) const;
+    // Forgets the entries from the last to the first.
     void RemoveAll();
-    void Sort(Compare compare);    // stable bubble sort, swap when compare(a, b) > 0
+    // One pass per entry, neighbours swapped when compare(a, b) > 0: equal entries keep their order.
+    void Sort(Compare compare);
 
 private:
-    bool Grow(std::int32_t capacity);
+    bool Grow();
+    bool InsertAt(std::int32_t index, void* p);
 
     std::int32_t count_ = 0;
     std::int32_t capacity_ = 0;
-    void** items_ = nullptr;
+    void** storage_ = nullptr;
 };
