@@ -14,6 +14,7 @@
 #include "engine/settings/Random.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/text/TextLabel.h"
+#include "platform/win32.h"
 #include "poker/players/ComputerPlayersService.h"
 #include "poker/table/Deck.h"
 #include "poker/table/GameTypes.h"
@@ -334,6 +335,12 @@ void PokerTable::ShowTutorialHints() {
     for (TextLabel* label : hintLabels_) {
         if (label) label->Show();
     }
+    // Headless runs follow the tutorial through the log.
+    const char* first = hintLabels_[0] && hintLabels_[0]->GetText() ? hintLabels_[0]->GetText() : "";
+    const char* second = hintLabels_[1] && hintLabels_[1]->GetText() ? hintLabels_[1]->GetText() : "";
+    char fields[160];
+    std::snprintf(fields, sizeof fields, "%s\t%s", first, second);
+    PlatformLogEvent("caption", fields);
 }
 
 void PokerTable::HideTutorialHints() {
