@@ -335,12 +335,11 @@ void PokerTable::ShowTutorialHints() {
     for (TextLabel* label : hintLabels_) {
         if (label) label->Show();
     }
-    // Headless runs follow the tutorial through the log.
-    const char* first = hintLabels_[0] && hintLabels_[0]->GetText() ? hintLabels_[0]->GetText() : "";
-    const char* second = hintLabels_[1] && hintLabels_[1]->GetText() ? hintLabels_[1]->GetText() : "";
-    char fields[160];
-    std::snprintf(fields, sizeof fields, "%s\t%s", first, second);
-    PlatformLogEvent("caption", fields);
+    // What the two lines say, for headless runs to follow.
+    char fields[256];
+    std::snprintf(fields, sizeof fields, "%s\t%s", hintLabels_[0] ? hintLabels_[0]->GetText() : "",
+                  hintLabels_[1] ? hintLabels_[1]->GetText() : "");
+    PlatformLogEvent("hint", fields);
 }
 
 void PokerTable::HideTutorialHints() {
