@@ -1,7 +1,5 @@
 // The hand script's first part: deal notes, the streets, the bring-in, every betting round and
 // the comments on the moves.
-#include <cstdio>
-
 #include "engine/app/Application.h"
 #include "engine/panel/MouseCursor.h"
 #include "engine/text/TextLabel.h"
@@ -109,12 +107,6 @@ std::int32_t RaiseComment(const PokerTable& table, const PlayerSeat& seat, std::
     }
     if (!trash && street == LastStreet(table)) return 3;
     return 4;
-}
-
-void LogCaptions(const char* first, const char* second) {
-    char fields[160];
-    std::snprintf(fields, sizeof fields, "%s\t%s", first, second);
-    PlatformLogEvent("caption", fields);
 }
 
 }  // namespace
@@ -407,7 +399,6 @@ void StudHandScript::ShowHumanHand(PokerTable& table) {
         if (TextLabel* line = table.GetHintLabel(0)) line->SetText(first);
         if (TextLabel* line = table.GetHintLabel(1)) line->SetText(second);
         table.ShowTutorialHints();
-        LogCaptions(first, second);
     }
     Go(6, 0);
 }
