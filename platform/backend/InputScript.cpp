@@ -2,6 +2,10 @@
 
 #include "platform/backend/ScriptParser.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -64,7 +68,63 @@ POINT ToDesktop(int x, int y) {
     return POINT{x, y};
 }
 
+// How often a waiting "after" step looks at the log again.
+constexpr std::uint32_t kAfterPollMs = 20;
+
 }  // namespace
+
+InputScript::LogFollower::~LogFollower() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool InputScript::LogFollower::Take(const std::string& text, bool& noLog) {
+    if (!opened_) {
+        opened_ = true;
+        std::string path;
+        if (LogFileStart(path, offset_)) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    noLog = fd_ < 0;
+    if (noLog) return false;
+    std::size_t from = 0;
+    for (;;) {
+        for (std::size_t end; (end = unread_.find('\n', from)) != std::string::npos; from = end + 1) {
+            std::string line = unread_.substr(from, end - from);
+            std::replace(line.begin(), line.end(), '\t', ' ');
+            if (line.find(text) != std::string::npos) {
+                unread_.erase(0, end + 1);
+                return true;
+            }
+        }
+        unread_.erase(0, from);  // a line still being written stays
+        from = 0;
+        char chunk[65536];
+        const ssize_t n = ::pread(fd_, chunk, sizeof chunk, offset_);
+        if (n <= 0) return false;
+        offset_ += n;
+        unread_.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+bool InputScript::AfterDone(const Step& step, std::uint32_t elapsedMs) {
+    if (waitingSince_ < 0) waitingSince_ = elapsedMs;
+    bool noLog = false;
+    if (log_.Take(step.text, noLog)) {
+        waitingSince_ = -1;
+        return true;
+    }
+    if (noLog || elapsedMs - waitingSince_ >= kAfterWaitLimitMs) {
+        // The steps after it assume the line came: running them would only mislead.
+        Report("after \"" + step.text + "\": " +
+               (noLog ? std::string("there is no log (PLATFORM_LOG) to wait in")
+                      : "no log line held it within " + std::to_string(kAfterWaitLimitMs) + " ms") +
+               "; the script gives up");
+        LogFields("exit", {std::to_string(kAfterGiveUpExitCode), "after"});
+        std::fflush(nullptr);
+        std::_Exit(kAfterGiveUpExitCode);
+    }
+    WakeAt(kStartMs + elapsedMs + kAfterPollMs);
+    return false;
+}
 
 std::unique_ptr<InputScript> InputScript::FromSwitch() {
     const std::string path = Switch("PLATFORM_INPUT");
@@ -97,7 +157,7 @@ bool InputScript::Inject(std::string_view line, std::string& error) {
     bool empty = false;
     if (!ParseScriptLine(line, empty, step, error)) return false;
     if (empty) return true;
-    if (step.timed) {
+    if (step.timed || step.kind == Step::After) {
         steps_.push_back(step);
         RunDue(ElapsedMs());
     } else {
@@ -108,12 +168,16 @@ bool InputScript::Inject(std::string_view line, std::string& error) {
 
 bool InputScript::NextDue(std::uint32_t& elapsedMs) const {
     if (next_ >= steps_.size()) return false;
-    elapsedMs = steps_[next_].timed ? steps_[next_].at : 0;
+    const Step& step = steps_[next_];
+    elapsedMs = step.timed ? step.at : 0;
+    // A waiting "after" looks at the log again soon.
+    if (step.kind == Step::After) elapsedMs = std::max(elapsedMs, ElapsedMs() + kAfterPollMs);
     return true;
 }
 
 void InputScript::Schedule() const {
-    if (next_ < steps_.size() && steps_[next_].timed) WakeAt(kStartMs + steps_[next_].at);
+    std::uint32_t due = 0;
+    if (NextDue(due) && due > 0) WakeAt(kStartMs + due);
 }
 
 void InputScript::RunDue(std::uint32_t elapsedMs) {
@@ -126,6 +190,7 @@ void InputScript::RunDue(std::uint32_t elapsedMs) {
             WakeAt(kStartMs + step.at);
             break;
         }
+        if (step.kind == Step::After && !AfterDone(step, elapsedMs)) break;
         ++next_;
         Execute(step);
     }
@@ -185,6 +250,7 @@ void InputScript::Execute(const Step& step) {
         QueueInput(e);
         break;
     }
+    case Step::After: break;  // waited for in RunDue
     case Step::Quit:
         LogFields("exit", {std::to_string(step.number), "quit"});
         std::fflush(nullptr);

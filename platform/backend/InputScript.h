@@ -32,11 +32,31 @@ public:
 private:
     using Step = ScriptStep;
 
+    // Reads the log file from where this process's lines begin, one line at a time.
+    class LogFollower {
+    public:
+        ~LogFollower();
+        // True when a line after the last one taken holds `text` (its tabs read as blanks); the
+        // lines up to it are taken. `noLog` when there is no log to read.
+        bool Take(const std::string& text, bool& noLog);
+
+    private:
+        bool opened_ = false;
+        int fd_ = -1;
+        long long offset_ = 0;
+        std::string unread_;  // read from the file, not yet looked at
+    };
+
+    // An "after" step: true once its line is in the log; gives up past the limit.
+    bool AfterDone(const Step& step, std::uint32_t elapsedMs);
+
     void Execute(const Step& step);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     bool running_ = false;
+    LogFollower log_;
+    long long waitingSince_ = -1;  // when the "after" step in front began to wait
 };
 
 }  // namespace platform

@@ -69,7 +69,7 @@ bool ParseScriptLine(std::string_view raw, bool& empty, ScriptStep& step, std::s
         }
         word = Lower(word);
     }
-    // The rest of the line, for "type"; elsewhere "#" after a blank starts a comment.
+    // The rest of the line, for "type" and "after"; elsewhere "#" after a blank starts a comment.
     std::string rest;
     std::getline(in, rest);
     if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
@@ -84,6 +84,19 @@ bool ParseScriptLine(std::string_view raw, bool& empty, ScriptStep& step, std::s
                 return false;
             }
         }
+        return true;
+    }
+    if (word == "after") {
+        // Log lines may hold '#'; a blank matches the tab between two fields.
+        step.kind = ScriptStep::After;
+        const std::size_t first = rest.find_first_not_of(" \t");
+        const std::size_t last = rest.find_last_not_of(" \t");
+        if (first == std::string::npos) {
+            error = "\"after\" needs the text of a log line to wait for";
+            return false;
+        }
+        step.text = rest.substr(first, last - first + 1);
+        std::replace(step.text.begin(), step.text.end(), '\t', ' ');
         return true;
     }
     if (const std::size_t hash = rest.find(" #"); hash != std::string::npos) rest.erase(hash);

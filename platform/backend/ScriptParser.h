@@ -9,7 +9,7 @@
 namespace platform {
 
 struct ScriptStep {
-    enum Kind { Click, Move, Press, Release, Key, Type, Command, Close, Screenshot, Answer, Eject, Insert, Quit };
+    enum Kind { Click, Move, Press, Release, Key, Type, Command, Close, Screenshot, Answer, Eject, Insert, Quit, After };
     Kind kind = Click;
     bool timed = false;
     std::uint32_t at = 0;
@@ -24,6 +24,10 @@ struct ScriptStep {
 
 // The latest "at" (milliseconds since start): the clock since start stays well within 32 bits.
 inline constexpr long long kLatestScriptStep = 2147483647;
+// How long an "after" step waits for its line (the program's clock) before the script gives up,
+// and the exit code of the process then.
+inline constexpr std::uint32_t kAfterWaitLimitMs = 30000;
+inline constexpr int kAfterGiveUpExitCode = 124;
 // Coordinates beyond this are pinned to it, so the desktop arithmetic cannot overflow.
 inline constexpr int kScriptCoordinateLimit = 32767;
 

@@ -14,6 +14,7 @@
 #include "engine/settings/Random.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/text/TextLabel.h"
+#include "platform/win32.h"
 #include "poker/players/ComputerPlayersService.h"
 #include "poker/table/Deck.h"
 #include "poker/table/GameTypes.h"
@@ -334,6 +335,11 @@ void PokerTable::ShowTutorialHints() {
     for (TextLabel* label : hintLabels_) {
         if (label) label->Show();
     }
+    // What the two lines say, for headless runs to follow.
+    char fields[256];
+    std::snprintf(fields, sizeof fields, "%s\t%s", hintLabels_[0] ? hintLabels_[0]->GetText() : "",
+                  hintLabels_[1] ? hintLabels_[1]->GetText() : "");
+    PlatformLogEvent("hint", fields);
 }
 
 void PokerTable::HideTutorialHints() {

@@ -51,6 +51,9 @@ void AtExit(void (*hook)());
 
 // One platform-log line from separate fields: tabs inside a field become blanks, line feeds \n.
 void LogFields(const char* kind, std::initializer_list<std::string_view> fields);
+// The log file and where this process's lines begin in it (its size when the process opened it;
+// the file is shared with the programs it starts). False when there is no log.
+bool LogFileStart(std::string& path, long long& offset);
 
 // The one waveOut device that PLATFORM_AUDIO describes (what waveOutGetDevCaps reports).
 struct AudioDeviceProfile {

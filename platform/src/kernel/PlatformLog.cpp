@@ -15,16 +15,19 @@ namespace {
 std::mutex logMutex;
 int logFd = -1;
 bool logOpened = false;
+std::string logPath;
+long long logStart = 0;
 
 // Appended to, never emptied: a program started by WinExec inherits PLATFORM_LOG and writes to
 // the same file as its parent.
 int LogFile() {
     if (!logOpened) {
         logOpened = true;
-        std::string path = Switch("PLATFORM_LOG");
-        if (!path.empty()) {
-            logFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-            if (logFd < 0) std::fprintf(stderr, "platform: cannot open the log %s\n", path.c_str());
+        logPath = Switch("PLATFORM_LOG");
+        if (!logPath.empty()) {
+            logFd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+            if (logFd < 0) std::fprintf(stderr, "platform: cannot open the log %s\n", logPath.c_str());
+            else logStart = static_cast<long long>(::lseek(logFd, 0, SEEK_END));
         }
     }
     return logFd;
@@ -63,6 +66,14 @@ void WriteLine(const char* kind, std::string_view fields, bool fieldsEscaped) {
 }
 
 }  // namespace
+
+bool LogFileStart(std::string& path, long long& offset) {
+    std::lock_guard<std::mutex> lock(logMutex);
+    if (LogFile() < 0 || logStart < 0) return false;
+    path = logPath;
+    offset = logStart;
+    return true;
+}
 
 void LogFields(const char* kind, std::initializer_list<std::string_view> fields) {
     std::string joined;

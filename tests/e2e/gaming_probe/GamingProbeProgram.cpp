@@ -5,10 +5,11 @@
 // option "game", the players' names, and sends its own name as a frame, then every frame of
 // "probe-frames.txt" beside it (one frame a line, in hex). It logs each frame it receives, and
 // once it has heard every other player's name, the names it heard. It checks the players on every
-// pass, activates arrivals, and ends when the connection is lost (or after 60 s).
+// pass, activates arrivals, and ends when the connection is lost (or after 60 s). Its main window
+// (never shown) turns each WM_COMMAND of the input script into a frame "word:<id>" to the others.
 //
 // Log lines ("probe" kind): option <value>, players <names in slot order>, sent <n>,
-// frame <slot> <size>, heard <names, sorted>, status <n>, lost.
+// frame <slot> <size>, heard <names, sorted>, spoke <id>, word <slot> <id>, status <n>, lost.
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +44,16 @@ std::vector<std::string> FramesFile() {
         if (!frame.empty() && frame.size() <= GAMING_FRAME_MAX) frames.push_back(frame);
     }
     return frames;
+}
+
+SendTCPMessageFn sendFrame = nullptr;
+
+LRESULT ProbeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg != WM_COMMAND) return DefWindowProcA(hwnd, msg, wp, lp);
+    const std::string id = std::to_string(LOWORD(wp));
+    const std::string word = "word:" + id;
+    if (sendFrame && sendFrame(word.data(), static_cast<std::uint16_t>(word.size())) == 1) Log("spoke\t" + id);
+    return 0;
 }
 
 template <typename Fn>
@@ -96,6 +107,12 @@ int main(int argc, char** argv) {
     if (!ok) return 5;
     chat(1, [](const char* text, int player) { Log("said\t" + std::to_string(player) + "\t" + text); }, 0, 0);
     if (init(block, a, b) != 1) return 6;
+    sendFrame = send;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = ProbeProc;
+    wc.lpszClassName = "GamingProbe";
+    RegisterClassA(&wc);
+    CreateWindowExA(0, "GamingProbe", "Gaming probe", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
 
     const int own = mine();
     bool started = false;
@@ -155,6 +172,7 @@ int main(int argc, char** argv) {
                 recv(frame.data(), static_cast<std::uint16_t>(total), slot);
                 Log("frame\t" + std::to_string(slot) + "\t" + std::to_string(total));
                 if (frame.rfind("name:", 0) == 0) heard.insert(frame.substr(5));
+                if (frame.rfind("word:", 0) == 0) Log("word\t" + std::to_string(slot) + "\t" + frame.substr(5));
             }
         }
         if (started && !heardLogged) {
@@ -167,6 +185,7 @@ int main(int argc, char** argv) {
                 heardLogged = true;
             }
         }
+        for (MSG m; PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE);) DispatchMessageA(&m);
         Sleep(50);
     }
     closeDll();

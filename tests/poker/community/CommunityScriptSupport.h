@@ -275,7 +275,9 @@ protected:
         tick_ = wake > tick_ + 1 ? wake : tick_ + 1;
         manager_->SetTick(tick_);
         room_->Update();
+        AfterPass();
     }
+    virtual void AfterPass() {}
 
     ScriptedPlayers players_;
     PanelScreens panels_;
