@@ -94,7 +94,10 @@ void HandCycleScript::ShowWaitingLabel() {
 void HandCycleScript::RemoveWaitingLabel() {
     ScreenObject* label = waitingLabel_;
     waitingLabel_ = nullptr;
-    if (label) label->SetOwnerSlot(nullptr);
+    if (!label) return;
+    label->SetOwnerSlot(nullptr);
+    // Hidden first, so that the table is drawn again where it stood.
+    label->Hide();
     delete label;
 }
 
