@@ -200,11 +200,11 @@ TEST_F(TutorialStudTest, CaptionsFollowTheStreetAndTheAdviceLightsAButton) {
     const std::size_t mark = looptest::LogMark();
     ASSERT_TRUE(PlayHand());
     const std::string log = looptest::LogSince(mark);
-    const std::size_t third = log.find("hint\tWorst Card Showing Blind Open\t\n");
+    const std::size_t third = log.find("caption\tWorst Card Showing Blind Open\t\n");
     ASSERT_NE(third, std::string::npos);
-    const std::size_t fourth = log.find("hint\tHigh Hand Showing Opens\t\n", third);
+    const std::size_t fourth = log.find("caption\tHigh Hand Showing Opens\t\n", third);
     ASSERT_NE(fourth, std::string::npos);
-    EXPECT_NE(log.find("hint\t\t\n", fourth), std::string::npos);
+    EXPECT_NE(log.find("caption\t\t\n", fourth), std::string::npos);
     ASSERT_FALSE(panels_.actionOpens.empty());
     EXPECT_EQ(panels_.actionOpens[0].highlighted, 1);
 }
@@ -220,12 +220,12 @@ TEST_F(TutorialStudTest, BaseballsCaptionRotatesOneStepEachTimeTheHumanIsAskedOn
     const std::size_t mark = looptest::LogMark();
     ASSERT_TRUE(PlayHand());
     const std::string log = looptest::LogSince(mark);
-    EXPECT_EQ(Count(log, "hint\t4 Showing Receives Another Card\t"), 1u);
+    EXPECT_EQ(Count(log, "caption\t4 Showing Receives Another Card\t"), 1u);
     EXPECT_EQ(CurrentStudHand().baseballCaption, 3);
     Stack({{S(12), H(12), K(12), D(11), S(10), H(10), K(10)}, {S(11), H(11), K(11), D(9), S(9), H(6), K(6)}});
     const std::size_t again = looptest::LogMark();
     ASSERT_TRUE(PlayHand());
-    EXPECT_EQ(Count(looptest::LogSince(again), "hint\t3's and 9's Wild\t"), 1u);
+    EXPECT_EQ(Count(looptest::LogSince(again), "caption\t3's and 9's Wild\t"), 1u);
 }
 
 TEST_F(TutorialStudTest, CancelOnTheBetPanelReopensTheActionPanelWithTheSameAdvice) {
