@@ -15,9 +15,20 @@ extern char** environ;
 
 namespace gaming {
 
-LocalServer::~LocalServer() { Kill(); }
+LocalServer::~LocalServer() {
+    Kill();
+    if (!folder_.empty()) {
+        ::unlink(Dump().c_str());
+        ::rmdir(folder_.c_str());
+    }
+}
 
 bool LocalServer::Start() {
+    if (folder_.empty()) {
+        char folder[] = "/tmp/kvt-server-XXXXXX";
+        if (!::mkdtemp(folder)) return false;
+        folder_ = folder;
+    }
     std::random_device seed;
     std::mt19937 pick(seed());
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -29,6 +40,25 @@ bool LocalServer::Start() {
 
 bool LocalServer::Restart() {
     Kill();
+    ::unlink(Dump().c_str());
+    return Launch();
+}
+
+bool LocalServer::Reboot() {
+    if (pid_ <= 0) return false;
+    {
+        BlockingLink link;
+        if (link.Connect("127.0.0.1", port_, 1000)) link.Command({"SHUTDOWN", "SAVE"});
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::waitpid(pid_, nullptr, WNOHANG) != pid_) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            Kill();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    pid_ = -1;
     return Launch();
 }
 
@@ -50,8 +80,10 @@ void LocalServer::Resume() {
 
 bool LocalServer::Launch() {
     const std::string port = std::to_string(port_);
+    // No save points: only Reboot writes the dump that the next start reads.
     const char* argv[] = {"redis-server", "--port", port.c_str(), "--bind", "127.0.0.1", "--save", "", "--appendonly", "no",
-                          "--daemonize", "no", "--loglevel", "warning", "--logfile", "/dev/null", nullptr};
+                          "--dir", folder_.c_str(), "--daemonize", "no", "--loglevel", "warning", "--logfile", "/dev/null",
+                          nullptr};
     if (::posix_spawnp(&pid_, "redis-server", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
         pid_ = -1;
         return false;

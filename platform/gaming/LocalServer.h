@@ -1,5 +1,6 @@
 // A redis-server of its own on a free loopback port, without persistence, for the tests and the
-// benchmark: it can be killed, stopped, resumed and restarted on the same port.
+// benchmark: it can be killed, stopped, resumed and restarted on the same port, empty or (Reboot)
+// with what it held.
 #pragma once
 
 #include <sys/types.h>
@@ -19,6 +20,8 @@ public:
     // missing or never answers PING (each wait is bounded).
     bool Start();
     bool Restart();
+    // Shuts down saving its data into a folder of its own and starts again on the port with it.
+    bool Reboot();
     void Kill();
     void Stop();
     void Resume();
@@ -27,8 +30,10 @@ public:
 
 private:
     bool Launch();
+    std::string Dump() const { return folder_ + "/dump.rdb"; }
 
     pid_t pid_ = -1;
+    std::string folder_;
     int port_ = 0;
 };
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "platform/gaming/ReplyDecoders.h"
 #include "platform/gaming/ServerScripts.h"
@@ -24,6 +26,11 @@ constexpr int kArrivalHoldMs = 2000; // an arrival waits this long for the old o
 constexpr std::size_t kFetch = 512;  // frames a poll takes of one sender
 constexpr std::size_t kHeld = 1024;  // frames kept of one sender before fetching pauses
 constexpr const char* kTrim = "25000";
+// A broken connection is tried again after 25 ms, then after twice the pause before, at most
+// 400 ms apart, each try waiting at most 100 ms: a call within the grace stays short.
+constexpr int kRetryFirstMs = 25;
+constexpr int kRetryMaxMs = 400;
+constexpr int kReconnectMs = 100;
 
 std::string Exclusive(const std::string& id) { return "(" + id; }
 
@@ -84,11 +91,75 @@ std::uint64_t NetworkClient::Queue(const Args& args, Kind kind) {
     return t;
 }
 
+void NetworkClient::QueueWrite(Args args, std::uint64_t frame) {
+    Write w{++writeSeq_, frame, 0, std::move(args)};
+    // While the connection is down (or being resumed) writes wait, in order, for the new one.
+    if (LinkUsable()) w.ticket = Queue(w.args, Kind::kWrite);
+    unconfirmed_.push_back(std::move(w));
+}
+
+std::string NetworkClient::WrittenNote() const { return session_ + " " + std::to_string(writeSeq_ + 1); }
+
+void NetworkClient::ConnectionBroke(long long now) {
+    brokenSinceMs_ = now;
+    // Whatever was on the old connection is answered no more.
+    pending_.clear();
+    pollOutstanding_ = false;
+    resuming_ = false;
+    for (Write& w : unconfirmed_) w.ticket = 0;
+    link_.Close();
+    retryDelayMs_ = 0;
+    retryAtMs_ = now;
+}
+
+void NetworkClient::TryReconnect(long long now) {
+    if (now < retryAtMs_) return;
+    retryDelayMs_ = retryDelayMs_ ? std::min(2 * retryDelayMs_, kRetryMaxMs) : kRetryFirstMs;
+    retryAtMs_ = now + retryDelayMs_;
+    if (!link_.Connect(server_.host, server_.port, kReconnectMs)) return;
+    // The own stream after the join and the `written` note say which writes the server applied.
+    Queue({"AUTH", SlotUser(ticket_), ticket_.token}, Kind::kDiscard);
+    Queue({"MULTI"}, Kind::kDiscard);
+    Queue({"XREVRANGE", keys_.Frames(ticket_.slot), "+", Exclusive(peers_[ticket_.slot].cursor), "COUNT", "1"}, Kind::kDiscard);
+    Queue({"HGET", keys_.Slot(ticket_.slot), "written"}, Kind::kDiscard);
+    Queue({"EXEC"}, Kind::kResume);
+    resuming_ = true;
+    link_.Flush(kFlushMs);
+}
+
+void NetworkClient::Resume(const redisReply* exec) {
+    resuming_ = false;
+    if (!exec || exec->type != REDIS_REPLY_ARRAY || exec->elements != 2) {
+        Lose("reconnection refused");
+        return;
+    }
+    std::uint64_t applied = 0;
+    const std::string note = ReplyText(Element(exec, 1));
+    if (note.size() > session_.size() && note.compare(0, session_.size() + 1, session_ + " ") == 0)
+        applied = std::strtoull(note.c_str() + session_.size() + 1, nullptr, 10);
+    FrameEntry last;
+    const char* why = "";
+    if (const redisReply* entry = Element(Element(exec, 0), 0); entry && DecodeFrame(entry, last, why) && last.mark == mark_) {
+        for (const Write& w : unconfirmed_)
+            if (w.frame && w.frame <= last.number) applied = std::max(applied, w.seq);
+    }
+    // One connection runs its commands in order: what the server applied is a prefix.
+    while (!unconfirmed_.empty() && unconfirmed_.front().seq <= applied) unconfirmed_.pop_front();
+    for (Write& w : unconfirmed_) w.ticket = Queue(w.args, Kind::kWrite);
+    link_.Flush(kFlushMs);
+    brokenSinceMs_ = 0;
+    retryDelayMs_ = 0;
+    Log("reconnected\t" + std::to_string(ticket_.game) + "\t" + std::to_string(ticket_.slot));
+}
+
 void NetworkClient::CheckHealth() {
     const long long now = NowMs();
     if (link_.IsBroken() || !link_.IsOpen()) {
-        if (!brokenSinceMs_) brokenSinceMs_ = now;
-        if (now - brokenSinceMs_ > timing_.graceMs) Lose("server unreachable");
+        if (!brokenSinceMs_) ConnectionBroke(now);
+        if (connected_ && !lost_ && now - brokenSinceMs_ <= timing_.graceMs) TryReconnect(now);
+    }
+    if (brokenSinceMs_ && now - brokenSinceMs_ > timing_.graceMs) {
+        Lose("server unreachable");
     } else if (!pending_.empty() && now - pending_.front().sentMs > timing_.graceMs) {
         Lose("server unreachable");
     }
@@ -111,6 +182,7 @@ bool NetworkClient::TakeOne(int ms) {
     dispatched_ = p.ticket;
     if (p.kind == Kind::kJoin) joinReply_ = std::move(r);
     else Dispatch(p, std::move(r));
+    while (!unconfirmed_.empty() && unconfirmed_.front().ticket && unconfirmed_.front().ticket <= dispatched_) unconfirmed_.pop_front();
     return true;
 }
 
@@ -134,6 +206,10 @@ void NetworkClient::Dispatch(const Pending& p, ReplyPtr reply) {
     switch (p.kind) {
     case Kind::kDiscard:
     case Kind::kJoin:
+    case Kind::kWrite:
+        break;
+    case Kind::kResume:
+        Resume(reply.get());
         break;
     case Kind::kPoll:
         pollOutstanding_ = false;
@@ -165,7 +241,7 @@ void NetworkClient::Dispatch(const Pending& p, ReplyPtr reply) {
 // ------------------------------------------------------------------------------------- polling
 
 void NetworkClient::RequestPoll() {
-    if (!connected_ || lost_ || pollOutstanding_ || !link_.IsOpen()) return;
+    if (!connected_ || lost_ || pollOutstanding_ || !LinkUsable()) return;
     Queue({"MULTI"}, Kind::kDiscard);
     auto queued = [&](const Args& a) { Queue(a, Kind::kDiscard); };
     queued({"HMGET", keys_.Game(), "state"});
@@ -378,6 +454,11 @@ void NetworkClient::ResetGame() {
     lastPollMs_ = 0;
     sendNumber_ = 0;
     options_.clear();
+    unconfirmed_.clear();
+    writeSeq_ = 0;
+    resuming_ = false;
+    std::random_device seed;
+    session_ = std::to_string(seed()) + "-" + std::to_string(seed());
 }
 
 bool NetworkClient::Join(const Ticket& t, int waitMs) {
@@ -464,11 +545,11 @@ int NetworkClient::CloseDll() {
 
 int NetworkClient::Send(const void* frame, std::uint16_t length) {
     Pump();
-    if (!connected_ || lost_ || closedGame_ || !frame || length == 0 || !link_.IsOpen()) return 0;
+    if (!connected_ || lost_ || closedGame_ || !frame || length == 0) return 0;
     ++sendNumber_;
-    Queue({"XADD", keys_.Frames(ticket_.slot), "MAXLEN", "~", kTrim, "*", "t", mark_, "n", std::to_string(sendNumber_), "f",
-           std::string(static_cast<const char*>(frame), length)},
-          Kind::kDiscard);
+    QueueWrite({"XADD", keys_.Frames(ticket_.slot), "MAXLEN", "~", kTrim, "*", "t", mark_, "n", std::to_string(sendNumber_), "f",
+                std::string(static_cast<const char*>(frame), length)},
+               sendNumber_);
     link_.Flush(kFlushMs);
     return 1;
 }
@@ -556,7 +637,7 @@ int NetworkClient::GameStatus() {
 
 int NetworkClient::CloseGame() {
     if (!connected_ || closedGame_) return 0;
-    Queue({"EVAL", kReleaseScript, "1", keys_.Alive(ticket_.slot), mark_}, Kind::kDiscard);
+    QueueWrite({"EVAL", kReleaseScript, "1", keys_.Alive(ticket_.slot), mark_}, 0);
     link_.Flush(kFlushMs);
     {
         std::lock_guard<std::mutex> lock(presenceMutex_);
@@ -577,7 +658,7 @@ int NetworkClient::GameOption(const char* name, char* value) {
     Pump();
     std::string result;
     bool found = false;
-    if (!lost_ && link_.IsOpen()) {
+    if (!lost_ && LinkUsable()) {
         const std::uint64_t t = Queue({"HGET", keys_.Game(), std::string("opt:") + name}, Kind::kOption);
         link_.Flush(kFlushMs);
         if (Await(t, timing_.waitMs) && optionTicket_ == t && optionOk_) {
@@ -635,7 +716,7 @@ int NetworkClient::NewPlayerIndex() {
 
 int NetworkClient::SetState(int a, int b) {
     if (!connected_ || lost_) return 0;
-    Queue({"HSET", keys_.Slot(ticket_.slot), "gamestate", std::to_string(a) + " " + std::to_string(b)}, Kind::kDiscard);
+    QueueWrite({"HSET", keys_.Slot(ticket_.slot), "gamestate", std::to_string(a) + " " + std::to_string(b), "written", WrittenNote()}, 0);
     link_.Flush(kFlushMs);
     Log("setgamestate\t" + std::to_string(a) + "\t" + std::to_string(b));
     return 1;
@@ -649,8 +730,10 @@ int NetworkClient::SetChat(bool special, int on, GamingChatCallback callback) {
 int NetworkClient::WriteBuffer(const void* data, int length, int offset) {
     if (!connected_ || lost_ || !data || length <= 0 || offset < 0 || offset > GAMING_BUFFER_SIZE - length) return 0;
     Pump();
-    if (lost_ || !link_.IsOpen()) return 0;
-    Queue({"SETRANGE", keys_.Buffer(), std::to_string(offset), std::string(static_cast<const char*>(data), length)}, Kind::kDiscard);
+    if (lost_) return 0;
+    QueueWrite({"EVAL", kBufferWriteScript, "2", keys_.Buffer(), keys_.Slot(ticket_.slot), std::to_string(offset),
+                std::string(static_cast<const char*>(data), length), WrittenNote()},
+               0);
     link_.Flush(kFlushMs);
     return 1;
 }
@@ -658,7 +741,7 @@ int NetworkClient::WriteBuffer(const void* data, int length, int offset) {
 int NetworkClient::ReadBuffer(void* data, int length, int offset) {
     if (!connected_ || lost_ || !data || length <= 0 || offset < 0 || offset > GAMING_BUFFER_SIZE - length) return 0;
     Pump();
-    if (lost_ || !link_.IsOpen()) return 0;
+    if (lost_ || !LinkUsable()) return 0;
     const std::uint64_t t =
         Queue({"GETRANGE", keys_.Buffer(), std::to_string(offset), std::to_string(offset + length - 1)}, Kind::kRange);
     link_.Flush(kFlushMs);

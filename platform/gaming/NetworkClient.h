@@ -4,6 +4,11 @@
 // frames, arrivals, chat and presence of the game are fetched by one transaction per poll, whose
 // answer is taken when it has arrived, and the entries answer from what it brought. A thread of
 // the client renews the own alive key on real time with a connection of its own.
+//
+// A connection that breaks is made again within the grace, with growing pauses between tries:
+// the program keeps its seat, its writes the server has not confirmed are sent again (those it
+// has applied, known by the frame numbers and the slot's `written` note, never twice), and
+// reading goes on from each stream's place.
 #pragma once
 
 #include <atomic>
@@ -57,11 +62,18 @@ public:
     bool IsLost() const { return lost_; }
 
 private:
-    enum class Kind { kDiscard, kPoll, kRange, kOption, kJoin };
+    enum class Kind { kDiscard, kPoll, kRange, kOption, kJoin, kWrite, kResume };
     struct Pending {
         Kind kind;
         std::uint64_t ticket;
         long long sentMs;
+    };
+    // A write the server has not confirmed yet, kept to be sent again over a new connection.
+    struct Write {
+        std::uint64_t seq;     // the program's writes, counted from its join
+        std::uint64_t frame;   // its frame number; 0 for other writes
+        std::uint64_t ticket;  // its reply's; 0 while it is not on the connection
+        Args args;
     };
     struct Peer {
         std::string cursor = "0-0";  // frames stream
@@ -82,6 +94,12 @@ private:
     };
 
     bool Join(const Ticket& t, int waitMs);
+    bool LinkUsable() const { return link_.IsOpen() && !resuming_; }
+    void QueueWrite(Args args, std::uint64_t frame);
+    std::string WrittenNote() const;
+    void ConnectionBroke(long long now);
+    void TryReconnect(long long now);
+    void Resume(const redisReply* exec);
     void ResetGame();
     void Log(const std::string& fields);
     void Lose(const std::string& why);
@@ -126,6 +144,13 @@ private:
     long long lastPollMs_ = 0;
     long long pollSentMs_ = 0;
     std::uint64_t sendNumber_ = 0;
+
+    std::deque<Write> unconfirmed_;
+    std::uint64_t writeSeq_ = 0;
+    std::string session_;           // tells this join's `written` notes from an earlier one's
+    bool resuming_ = false;         // connected again, waiting to learn what the server has
+    long long retryAtMs_ = 0;
+    int retryDelayMs_ = 0;
 
     Peer peers_[kSlots];
     std::string ownAlive_;

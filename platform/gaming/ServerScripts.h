@@ -70,6 +70,14 @@ redis.call('HSET', KEYS[1], 'folder', ARGV[3], 'relaunch', ARGV[4])
 return {1, 'ok'}
 )lua";
 
+// KEYS buffer, slot; ARGV offset, data, written: a buffer write and the note of which write of the
+// program it was, in one step, so a program that lost its connection knows whether it ran.
+inline constexpr const char* kBufferWriteScript = R"lua(
+redis.call('SETRANGE', KEYS[1], ARGV[1], ARGV[2])
+redis.call('HSET', KEYS[2], 'written', ARGV[3])
+return 1
+)lua";
+
 // ARGV text: its mark.
 inline constexpr const char* kMarkScript = "return redis.sha1hex(ARGV[1])";
 

@@ -144,6 +144,7 @@ void DrawHandScript::ReadDiscardPanel(PokerTable& table) {
     }
     seat->SetDrawCount(DiscardCards(table, *seat, flags));
     seat->LayOutHandInFront(1);
+    drawpanels::ResetDiscardResult();
     Go(20, 0);
 }
 

@@ -41,6 +41,10 @@ std::int32_t DiscardResult() {
     return screens ? screens->PanelResult(TablePanel::Discard) : -1;
 }
 
+void ResetDiscardResult() {
+    if (TableScreensService* screens = TableScreens()) screens->ResetPanelResult(TablePanel::Discard);
+}
+
 // Button k stands for the card at index 5 - k.
 bool DiscardMarked(std::int32_t i) {
     TableScreensService* screens = TableScreens();

@@ -16,6 +16,7 @@ std::int32_t BetAmount();
 // flags: the five preset discard flags by card index.
 bool OpenDiscard(std::int32_t maxDiscards, const std::int32_t flags[5]);
 std::int32_t DiscardResult();
+void ResetDiscardResult();
 // The discard mark of the card at index i (0-4).
 bool DiscardMarked(std::int32_t i);
 bool OpenTournamentResult(bool withCash, const char* winner, const char* prize, const char* cash, Script* script);

@@ -72,6 +72,9 @@ public:
     virtual Panel* MakeTablePanel(TablePanel, std::int32_t /*x*/, std::int32_t /*y*/) { return nullptr; }
     // The panel's result (0 while open), -1 when the room has no such panel.
     virtual std::int32_t PanelResult(TablePanel) { return -1; }
+    // Sets the panel's result back to 0 once its answer is taken (a result outlives the panel's
+    // hiding).
+    virtual void ResetPanelResult(TablePanel) {}
     virtual bool IsPanelOpen(TablePanel) { return false; }
 
     // The action panel for the table's current seat. raiseAmount: the raise in dollars, 0 none,

@@ -188,6 +188,10 @@ std::int32_t MainTableScreens::PanelResult(TablePanel kind) {
     return panel ? panel->GetResult() : -1;
 }
 
+void MainTableScreens::ResetPanelResult(TablePanel kind) {
+    if (ModalDialog* panel = FindPanel(kind)) panel->SetResult(0);
+}
+
 bool MainTableScreens::IsPanelOpen(TablePanel kind) {
     ModalDialog* panel = FindPanel(kind);
     return panel && panel->IsShown();

@@ -42,6 +42,7 @@ public:
 
     Panel* MakeTablePanel(TablePanel kind, std::int32_t x, std::int32_t y) override;
     std::int32_t PanelResult(TablePanel kind) override;
+    void ResetPanelResult(TablePanel kind) override;
     bool IsPanelOpen(TablePanel kind) override;
 
     bool OpenActionPanel(std::int32_t raiseAmount, std::int32_t openedFlag, std::int32_t noOpenFlag,

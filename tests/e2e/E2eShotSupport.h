@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -109,6 +111,31 @@ std::map<std::string, Shot> ReadShots(const std::string& scratch, const std::vec
         if (!shots.count(name)) fail("no screenshot " + name);
     return shots;
 }
+
+// What the log's panel and marker lines said over time, asked for at a screenshot's time: things
+// are named "panel <picture>" and "marker <seat> <picture>", their states "shown" or "hidden".
+class LogStates {
+public:
+    // A log line's fields; lines of other kinds are left alone.
+    void Note(const std::vector<std::string>& f) {
+        if (f.size() >= 4 && f[1] == "panel") states_["panel " + f[3]].push_back({std::atol(f[0].c_str()), f[2]});
+        if (f.size() >= 5 && f[1] == "marker")
+            states_["marker " + f[2] + " " + f[3]].push_back({std::atol(f[0].c_str()), f[4]});
+    }
+    // The state by the last line at or before the time; "" before the first.
+    std::string At(const std::string& thing, long time) const {
+        std::string state;
+        const auto found = states_.find(thing);
+        if (found == states_.end()) return state;
+        for (const auto& [when, what] : found->second)
+            if (when <= time) state = what;
+        return state;
+    }
+    bool Shown(const std::string& thing, long time) const { return At(thing, time) == "shown"; }
+
+private:
+    std::map<std::string, std::vector<std::pair<long, std::string>>> states_;
+};
 
 // The scratch folder a check program is given, or empty (after the usage line) without one.
 inline std::string ScratchArgument(int argc, char** argv) {

@@ -207,6 +207,8 @@ TEST_F(DrawScriptTest, EightSeatsDrawingFiveEachRunPastTheDeckIntoTheDiscards) {
     ASSERT_TRUE(PlayHand());
     for (std::int32_t s = 0; s < 8; ++s) EXPECT_EQ(table_->GetSeat(s)->GetHandList()->Count(), 5) << s;
     EXPECT_EQ(table_->GetSeat(0)->GetDrawCount(), 3);
+    // The human's discards were taken once: the panel's answer does not outlive the draw.
+    EXPECT_EQ(panels_.results[static_cast<int>(TablePanel::Discard)], 0);
 }
 
 TEST_F(DrawScriptTest, FewerThanTwoPlayersEndAtOnce) {

@@ -114,11 +114,14 @@ public:
         return true;
     }
     std::int32_t DiscardFlag(std::int32_t k) override { return k >= 1 && k <= 5 ? marks[k] : 0; }
+    // A result is taken once, but the discard panel's stays, as the real panel's does, until
+    // the script resets it.
     std::int32_t PanelResult(TablePanel panel) override {
         const std::int32_t r = results[static_cast<int>(panel)];
-        results[static_cast<int>(panel)] = 0;
+        if (panel != TablePanel::Discard) results[static_cast<int>(panel)] = 0;
         return r;
     }
+    void ResetPanelResult(TablePanel panel) override { results[static_cast<int>(panel)] = 0; }
     bool OpenTournamentResult(bool, const char* winner, const char*, const char*, Script* script) override {
         tournamentWinner = winner;
         // Closing it at once settles the tournament and wakes the hand.

@@ -150,6 +150,17 @@ TEST_F(TableRoomScreensTest, TheHumanDealingDealersChoiceChoosesOnItsPanelOrIsTo
     EXPECT_EQ(1, table->IsHandOver());
 }
 
+TEST_F(TableRoomScreensTest, TheDiscardPanelsAnswerIsResetOnceTaken) {
+    auto* panel = dynamic_cast<ModalDialog*>(Room()->GetPanel(TablePanel::Discard));
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(TheMainTableScreens().OpenDiscardPanel(3, nullptr));
+    panel->OnOk();
+    EXPECT_EQ(32700, TheMainTableScreens().PanelResult(TablePanel::Discard));
+    TheMainTableScreens().ResetPanelResult(TablePanel::Discard);
+    EXPECT_EQ(0, TheMainTableScreens().PanelResult(TablePanel::Discard));
+    EXPECT_FALSE(panel->IsShown());
+}
+
 TEST_F(TableRoomScreensTest, TheTournamentResultPanelLaysOutAwardsAndWakes) {
     // The table makes it in its set-up, at (275, 172).
     auto* panel = dynamic_cast<TournamentResultPanel*>(CurrentTable()->GetTournamentResultPanel());
