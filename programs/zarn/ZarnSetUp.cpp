@@ -9,6 +9,7 @@
 #include "opponents/OpponentPlayers.h"
 #include "poker/community/CommunityScripts.h"
 #include "poker/draw/DrawScripts.h"
+#include "poker/stud/StudScripts.h"
 #include "poker/table/SavedTable.h"
 #include "programs/zarn/Menus.h"
 #include "screens/atm/RoomAtm.h"
@@ -48,5 +49,6 @@ void SetUpZarn() {
     SetTableScreens(&TheMainTableScreens());
     RegisterDrawFamily();
     RegisterCommunityFamily();
+    RegisterStudFamily();
     InstallDebugLog();
 }

@@ -1,5 +1,7 @@
 // Follows the draw hands of a case through its log. Money: whenever the pot label is set, the
-// seats' last cash texts plus the pot make the same total as when the first hand began.
+// seats' last cash texts plus the pot make the same total as when the first hand began; a
+// tournament's start (every seat given the buy-in) and its prize (paid when its result panel
+// closes) begin a new total at the next hand.
 // Showdowns: in every hand with a win marker, the best hand shown among the seats that did not
 // fold (the lowest in a Lowball hand, whose labels are the five ranks) is one that took it.
 #include <cstdio>
@@ -15,6 +17,10 @@
 namespace {
 
 int g_failures = 0;
+
+const char* const kTournamentEntry = "3335";
+const char* const kTournamentResult = "2148";
+const char* const kTournamentResultTall = "2149";
 
 void Fail(const std::string& what) {
     std::fprintf(stderr, "draw_log_check: %s\n", what.c_str());
@@ -113,7 +119,7 @@ int main(int argc, char** argv) {
             long sum = pot;
             for (const auto& [seat, dollars] : cash) sum += dollars;
             if (pot == 0) {
-                // A new hand: the last one is judged, the total taken once.
+                // A new hand: the last one is judged, the total taken when none is held.
                 if (total < 0) total = sum;
                 if (hands) CheckHand(hand, hands);
                 hand = Hand{};
@@ -123,6 +129,9 @@ int main(int argc, char** argv) {
             if (total >= 0 && sum != total)
                 Fail("at " + f[0] + " ms the cash and the pot make $" + std::to_string(sum) + ", not $" +
                      std::to_string(total));
+        } else if (kind == "panel" && f.size() >= 4 && f[2] == "hidden" &&
+                   (f[3] == kTournamentEntry || f[3] == kTournamentResult || f[3] == kTournamentResultTall)) {
+            total = -1;
         } else if (kind == "label" && f.size() >= 4) {
             hand.labels[std::atoi(f[2].c_str())] = f[3];
         } else if (kind == "bubble" && f.size() >= 4 && f[3] == "Fold") {

@@ -16,6 +16,8 @@
 // How the lines were chosen: each reaction draws one to three phrases from a small vocabulary of
 // babble, laughs, sighs, groans, hums and questions that fits it (a laugh for a win, a sigh for a
 // fold); the mouth steps follow the syllables: open by the vowel while voiced, shut in the gaps.
+// No one dresses in the green felt's two colours (Cube(0, 3, 1) and Cube(0, 2, 1)), or the figure
+// would melt into the table behind it.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -49,7 +51,7 @@ struct Look {
 };
 
 const Look kLooks[kCharacterCount] = {
-    {"Kathryn", Cube(5, 4, 3), Cube(4, 3, 2), Cube(3, 1, 0), Cube(0, 3, 1), Cube(0, 2, 1), Cube(4, 1, 1), Hair::Long,
+    {"Kathryn", Cube(5, 4, 3), Cube(4, 3, 2), Cube(3, 1, 0), Cube(5, 3, 1), Cube(4, 2, 0), Cube(4, 1, 1), Hair::Long,
      Hat::None, false, false, false, true, false, 215, 1.0},
     {"Sterling", Cube(5, 4, 3), Cube(4, 3, 2), Grey(12), Cube(0, 0, 1), Grey(3), Cube(3, 2, 2), Hair::Slick, Hat::None,
      false, false, true, false, false, 105, 1.15},
