@@ -137,6 +137,13 @@ private:
     std::map<std::string, std::vector<std::pair<long, std::string>>> states_;
 };
 
+// The screenshots of a case as above, with the panel and marker states of its log.
+template <class Failure>
+std::map<std::string, Shot> ReadShots(const std::string& scratch, const std::vector<std::string>& wanted, LogStates* states,
+                                      Failure fail) {
+    return ReadShots(scratch, wanted, [states](const std::vector<std::string>& f) { states->Note(f); }, fail);
+}
+
 // The scratch folder a check program is given, or empty (after the usage line) without one.
 inline std::string ScratchArgument(int argc, char** argv) {
     if (argc == 2) return argv[1];

@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
     const std::string scratch = e2e::ScratchArgument(argc, argv);
     if (scratch.empty()) return 2;
     e2e::LogStates log;
-    std::map<std::string, Shot> shots = e2e::ReadShots(
-        scratch, {"discard_waiting.png", "discard_marked.png"}, [&](const std::vector<std::string>& f) { log.Note(f); }, Fail);
+    std::map<std::string, Shot> shots = e2e::ReadShots(scratch, {"discard_waiting.png", "discard_marked.png"}, &log, Fail);
     if (g_failures) return 1;
     const Shot& waiting = shots["discard_waiting.png"];
     const Shot& marked = shots["discard_marked.png"];

@@ -1,6 +1,7 @@
 // Checks the draw_lowball case's screenshot after the hand the human folded (folded.png) against
-// the one before the deal (felt.png): the deal panel is back as it was, the win marker shows at
-// the seats where the log last showed it and nowhere else, and no card lies at the human's seat.
+// the one before the deal (felt.png): the deal panel is back as it was, with the game's name whole
+// on its first line, the win marker shows at the seats where the log last showed it and nowhere
+// else, and no card lies at the human's seat.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -13,8 +14,10 @@ namespace {
 using e2e::Shot;
 using e2e::Spot;
 
-// The deal panel at (267, 193), 174 x 96.
+// The deal panel at (267, 193), 174 x 96; the game's name in light ink on its line at (10, 5),
+// 164 x 19. A name too long for the line wraps and is cut at the line's top and bottom rows.
 constexpr int kDealX = 267, kDealY = 193, kDealWidth = 174, kDealHeight = 96;
+constexpr int kNameX = 10, kNameY = 5, kNameWidth = 164, kNameHeight = 19;
 // The new player sits at seat 5.
 constexpr int kHumanSeat = 5;
 // The win marker, 28 x 20 at (seat x + 5, or + 68 on seats 2-5, seat y - 22), is gold; the
@@ -30,6 +33,8 @@ void Fail(const std::string& what) {
     std::fprintf(stderr, "folded_hand_shot_check: %s\n", what.c_str());
     ++g_failures;
 }
+
+bool Light(const e2e::Rgb& c) { return c.r + c.g + c.b > 450; }
 
 bool RightSide(int seat) { return seat >= 2 && seat <= 5; }
 
@@ -56,8 +61,7 @@ int main(int argc, char** argv) {
     const std::string scratch = e2e::ScratchArgument(argc, argv);
     if (scratch.empty()) return 2;
     e2e::LogStates log;
-    std::map<std::string, Shot> shots =
-        e2e::ReadShots(scratch, {"felt.png", "folded.png"}, [&](const std::vector<std::string>& f) { log.Note(f); }, Fail);
+    std::map<std::string, Shot> shots = e2e::ReadShots(scratch, {"felt.png", "folded.png"}, &log, Fail);
     if (g_failures) return 1;
     const Shot& felt = shots["felt.png"];
     const Shot& folded = shots["folded.png"];
@@ -65,6 +69,12 @@ int main(int argc, char** argv) {
         if (!log.Shown("panel 3315", shot.time)) Fail(name + " was not taken while the deal panel was up");
 
     if (Changed(felt, folded, kDealX, kDealY, kDealWidth, kDealHeight) != 0) Fail("the deal panel does not look as before the deal");
+    for (int y : {kDealY + kNameY, kDealY + kNameY + kNameHeight - 1})
+        for (int x = kDealX + kNameX; x < kDealX + kNameX + kNameWidth; ++x)
+            if (Light(folded.At(x, y))) {
+                Fail("the game's name is cut at the top or bottom of its line (" + std::to_string(x) + "," + std::to_string(y) + ")");
+                x = kDealX + kNameX + kNameWidth;
+            }
 
     int winners = 0;
     for (int s = 0; s < 8; ++s) {

@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
     const std::string scratch = e2e::ScratchArgument(argc, argv);
     if (scratch.empty()) return 2;
     e2e::LogStates log;
-    std::map<std::string, Shot> shots =
-        e2e::ReadShots(scratch, {"advice.png"}, [&](const std::vector<std::string>& f) { log.Note(f); }, Fail);
+    std::map<std::string, Shot> shots = e2e::ReadShots(scratch, {"advice.png"}, &log, Fail);
     if (g_failures) return 1;
     const Shot& shot = shots["advice.png"];
     if (!log.Shown("panel 3300", shot.time)) {

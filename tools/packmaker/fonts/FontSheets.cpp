@@ -38,7 +38,7 @@ const std::vector<FontStyle>& SampleFontStyles() {
         {4, "DejaVuSans.ttf", 11, kPaper, 0},                      // body text on dark ground
         {5, "DejaVuSans-Bold.ttf", 11, kPaper, Cube(0, 0, 0)},     // table labels over the felt; "5 Card Draw" fits an action line
         {6, "DejaVuSans-Bold.ttf", 12, Cube(5, 5, 1), Cube(0, 0, 0)},
-        {7, "DejaVuSans-Bold.ttf", 16, kPaper, Cube(0, 0, 0)},     // titles
+        {7, "DejaVuSans-Bold.ttf", 13, kPaper, Cube(0, 0, 0)},     // titles; the deal panel's line (164 wide) holds "5 Card Draw Lowball"
         {8, "DejaVuSans.ttf", 11, Grey(9), 0},                     // disabled captions
         {9, "DejaVuSans-Bold.ttf", 11, Cube(0, 0, 3), 0},
         {10, "DejaVuSans-Bold.ttf", 11, Cube(5, 5, 3), 0},         // statistics rows, 17 pixels apart
