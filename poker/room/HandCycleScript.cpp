@@ -9,11 +9,13 @@
 #include "engine/game/PlayerRosterService.h"
 #include "engine/game/PokerGameManager.h"
 #include "engine/objects/ScreenObject.h"
+#include "engine/text/TextLabel.h"
 #include "engine/window/MainWindow.h"
 #include "platform/win32.h"
 #include "poker/room/TableRoom.h"
 #include "poker/table/FamilyScripts.h"
-#include "poker/table/NetworkSeats.h"
+#include "poker/table/GameTypes.h"
+#include "poker/table/NetworkGame.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 #include "poker/table/TableMenu.h"
@@ -46,19 +48,55 @@ void RefreshCash(PokerTable& table) {
 
 // Seats whose network player left become empty.
 void EmptyLeftSeats(PokerTable& table) {
-    NetworkSeats* network = CurrentNetworkSeats();
-    if (!network) return;
     for (std::int32_t s = 0; s < PokerTable::kSeats; ++s) {
         PlayerSeat* seat = table.GetSeat(s);
-        const char* name = network->GetPlayerName(s);
-        if (!seat || seat->GetKind() == kSeatEmpty || (name && name[0])) continue;
+        if (!seat || !seat->GetLeftFlag()) continue;
+        seat->SetLeftFlag(0);
         seat->SetKind(kSeatEmpty);
         seat->SetCharacterId(-1);
         seat->Hide();
     }
 }
 
+bool InNetworkGame() {
+    TableRoom* room = CurrentTableRoom();
+    return room && room->IsNetworkGame();
+}
+
 }  // namespace
+
+void CueHandCycle() {
+    TableRoom* room = CurrentTableRoom();
+    if (Script* cycle = room ? room->GetScript() : nullptr) cycle->AdvanceAfter(0);
+}
+
+HandCycleScript::~HandCycleScript() { RemoveWaitingLabel(); }
+
+void HandCycleScript::ShowWaitingLabel() {
+    RemoveWaitingLabel();
+    auto* label = new TextLabel;
+    if (!label) return;
+    label->SetFont(5);
+    label->SetWidth(230);
+    label->SetHeight(25);
+    label->SetBackColor(83);
+    label->SetAlignment(kAlignCentre | kAlignMiddle);
+    label->MoveTo(215, 215);
+    label->SetPriority(999);
+    label->Init();
+    label->SetText("Waiting for next hand to start...");
+    label->Show();
+    waitingLabel_ = label;
+    // The room panel may delete it first (a room switch).
+    label->SetOwnerSlot(&waitingLabel_);
+}
+
+void HandCycleScript::RemoveWaitingLabel() {
+    ScreenObject* label = waitingLabel_;
+    waitingLabel_ = nullptr;
+    if (label) label->SetOwnerSlot(nullptr);
+    delete label;
+}
 
 void HandCycleScript::FormatHallAmount(char* out, std::size_t size, std::int32_t hall, std::int64_t cashCents,
                                        std::int64_t bankCents, std::int32_t loans) {
@@ -82,16 +120,14 @@ void HandCycleScript::EnterState(std::int32_t state) {
         break;
     case 1:
         if (room) room->SetUp();
+        if (InNetworkGame()) StartNetworkGame();
         AdvanceAfter(0);
         break;
     case 2:
         BetweenHands();
         break;
     case 3:
-        if (PokerTable* table = CurrentTable()) {
-            for (std::int32_t s = 0; s < PokerTable::kSeats; ++s)
-                if (PlayerSeat* seat = table->GetSeat(s)) seat->SetAnsweredFlag(0);
-        }
+        EndHandStart();
         AdvanceAfter(0);
         break;
     case 4:
@@ -150,21 +186,26 @@ void HandCycleScript::BetweenHands() {
     if (!table) return;
     RefreshCash(*table);
     if (room && room->IsNetworkGame()) {
-        NetworkSeats* network = CurrentNetworkSeats();
+        NetworkGame* game = CurrentNetworkGame();
         for (std::int32_t s = 0; s < PokerTable::kSeats; ++s) {
             ScreenObject* button = table->GetSeatButton(s);
-            const char* name = network ? network->GetPlayerName(s) : nullptr;
             if (!button) continue;
-            if (name && name[0]) {
+            if (game && game->IsSlotPresent(s)) {
                 button->Show();
             } else {
                 button->Hide();
             }
         }
-        table->SetGameType(-1);
+        table->SetGameType(kGameNetworkDraw);
         EmptyLeftSeats(*table);
+        // The game cues state 3 once every player is ready; without one nobody is waited for.
         SetNextState(3);
-        AdvanceAfter(0);
+        if (game) {
+            game->BeginHand();
+        } else {
+            AdvanceAfter(0);
+        }
+        ShowWaitingLabel();
         return;
     }
     const bool tournament = table->IsTournament() != 0;
@@ -197,6 +238,25 @@ void HandCycleScript::BetweenHands() {
     SetNextState(5);
 }
 
+void HandCycleScript::StartNetworkGame() {
+    NetworkGame* game = CurrentNetworkGame();
+    if (!game) return;
+    if (game->WasGameRunning() == 1) {
+        ShowWaitingLabel();
+    } else if (game->IsGameMaster()) {
+        game->SendDeckSeedAndDealer();
+    }
+}
+
+void HandCycleScript::EndHandStart() {
+    RemoveWaitingLabel();
+    if (PokerTable* table = CurrentTable()) {
+        for (std::int32_t s = 0; s < PokerTable::kSeats; ++s)
+            if (PlayerSeat* seat = table->GetSeat(s)) seat->SetAnsweredFlag(0);
+    }
+    if (NetworkGame* game = CurrentNetworkGame()) game->ClearPendingAnswerState();
+}
+
 void HandCycleScript::WaitForAnswers() {
     PokerTable* table = CurrentTable();
     if (!table) return;
@@ -220,8 +280,9 @@ void HandCycleScript::WaitForAnswers() {
         }
     }
     if (ready < PokerTable::kSeats - sittingOut) {
-        // Each answer wakes this state again.
+        // A remote answer wakes nobody, so the count is taken again every pass.
         SetNextState(4);
+        AdvanceAfter(0);
         return;
     }
     for (std::int32_t s = 0; s < PokerTable::kSeats; ++s)

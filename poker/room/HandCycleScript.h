@@ -7,10 +7,13 @@
 
 #include "engine/script/Script.h"
 
+class ScreenObject;
+
 class HandCycleScript : public Script {
 public:
     HandCycleScript() = default;
-    ~HandCycleScript() override = default;
+    // The waiting label goes with the script.
+    ~HandCycleScript() override;
 
     void EnterState(std::int32_t state) override;
 
@@ -24,6 +27,17 @@ private:
     void BetweenHands();
     void StartHandScript();
     void WaitForAnswers();
+    // Network play: the game's first steps once the table is set up, and the end of the
+    // hand-start handshake.
+    void StartNetworkGame();
+    void EndHandStart();
+    // "Waiting for next hand to start..." over the table while the handshake runs.
+    void ShowWaitingLabel();
+    void RemoveWaitingLabel();
 
     std::int32_t firstPass_ = 0;
+    ScreenObject* waitingLabel_ = nullptr;
 };
+
+// Wakes the current table room's hand cycle (network play: the players are ready, or a deal).
+void CueHandCycle();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineGlobals.h"
 #include "engine/app/MainMenu.h"
 #include "engine/game/GameManager.h"
 #include "engine/game/NetworkSession.h"
@@ -14,7 +15,7 @@
 #include "engine/window/MainWindow.h"
 #include "poker/players/TableCharacter.h"
 #include "poker/room/HandCycleScript.h"
-#include "poker/table/NetworkSeats.h"
+#include "poker/table/NetworkGame.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 #include "poker/table/TableMenu.h"
@@ -35,6 +36,8 @@ public:
         return 0;
     }
 };
+
+constexpr std::int32_t kEnterKey = 13;
 
 constexpr int kPreloads[] = {1,    2150, 2154, 3316, 3311, 3312, 3200, 2153, 3470, 3472, 3471, 3113, 3700,
                              3122, 3142, 8301, 8303, 8305, 8313, 8316, 8315, 3323, 3327, 2147, 3115};
@@ -60,7 +63,9 @@ TableRoom::TableRoom(std::int32_t colorScheme) : colorScheme_(colorScheme >= 0 &
     networkGame_ = CurrentNetworkSession() ? 1 : 0;
     if (g_gameManager) {
         if (networkGame_) {
-            g_gameManager->SetTitle("Rallon 1.0");
+            char title[48];
+            std::snprintf(title, sizeof title, "Rallon %s", g_versionText);
+            g_gameManager->SetTitle(title);
         } else {
             g_gameManager->SetTitle(nullptr);
         }
@@ -79,6 +84,10 @@ TableRoom::~TableRoom() {
     delete table_;
     table_ = nullptr;
     if (g_tableRoom == this) g_tableRoom = nullptr;
+    SetCurrentChatPanel(nullptr);
+    ScreenObject* chat = chatPanel_;
+    chatPanel_ = nullptr;
+    delete chat;
 }
 
 Panel* TableRoom::GetPanel(TablePanel kind) const {
@@ -98,6 +107,14 @@ void TableRoom::Init() {
     } else {
         SetMainMenu(15104);
         CheckMenuCommand(48002 + colorScheme_, true);
+    }
+    if (NetworkGame* game = networkGame_ ? CurrentNetworkGame() : nullptr) {
+        chatPanel_ = game->MakeChatPanel(kEnterKey, 110, 180);
+        if (chatPanel_) {
+            // The room panel may go first; the room then has nothing left to delete.
+            chatPanel_->SetOwnerSlot(&chatPanel_);
+            SetCurrentChatPanel(chatPanel_);
+        }
     }
     SetScript(new HandCycleScript);
     ResourceLibrary* library = g_application ? g_application->DefaultLibrary() : nullptr;
@@ -145,22 +162,22 @@ void TableRoom::SetUp() {
 
 void TableRoom::ShowSeats() {
     if (!table_) return;
-    NetworkSeats* network = networkGame_ ? CurrentNetworkSeats() : nullptr;
-    if (!network) {
+    if (!networkGame_) {
         for (std::int32_t s = PokerTable::kSeats - 1; s >= 0; --s) {
             PlayerSeat* seat = table_->GetSeat(s);
             if (seat && seat->GetKind() != kSeatEmpty) table_->ShowSeat(s);
         }
         return;
     }
-    const std::int32_t own = network->GetOwnSeat();
+    NetworkGame* game = CurrentNetworkGame();
+    if (!game) return;
+    const std::int32_t own = game->GetOwnSeat();
     for (std::int32_t s = 0; s < PokerTable::kSeats; ++s) {
         PlayerSeat* seat = table_->GetSeat(s);
         if (!seat) continue;
-        const char* name = network->GetPlayerName(s);
-        if (name && name[0]) {
+        if (game->IsSlotPresent(s)) {
             seat->SetKind(s == own ? kSeatHuman : kSeatRemote);
-            seat->SetCash(network->GetStartingBankroll());
+            seat->SetCash(s == own ? game->GetOwnBankroll() : game->GetSlotBankroll(s));
             table_->ShowSeat(s);
         } else {
             seat->Hide();

@@ -8,6 +8,7 @@
 #include "poker/table/TableScreensService.h"
 
 class PokerTable;
+class ScreenObject;
 
 class TableRoom : public PokerRoom {
 public:
@@ -29,6 +30,8 @@ public:
     // 1 in network play (only with a session).
     std::int32_t IsNetworkGame() const { return networkGame_; }
     Panel* GetPanel(TablePanel kind) const;
+    // The chat line of a network game, or null.
+    ScreenObject* GetChatPanel() const { return chatPanel_; }
 
 private:
     // The kitchen table (scheme 2) has chips of its own.
@@ -36,6 +39,7 @@ private:
 
     Panel* panels_[static_cast<int>(TablePanel::Count)] = {};
     PokerTable* table_ = nullptr;
+    ScreenObject* chatPanel_ = nullptr;
     std::int32_t networkGame_ = 0;
     std::int32_t colorScheme_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/game/PlayerRosterService.h"
 #include "engine/game/PokerGameManager.h"
 #include "engine/text/TextLabel.h"
+#include "poker/table/NetworkGame.h"
 #include "poker/table/NetworkSeats.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
@@ -88,7 +89,11 @@ void PokerTable::SeatNetworkPlayers() {
         seat->SetCharacterId(12);
         seat->SetKind(kSeatRemote);
         seat->Setup();
-        if (i == own && net) seat->SetCash(net->GetStartingBankroll());
+        if (i == own && net) {
+            // The session's own bankroll; a seat view of the game alone knows the starting one.
+            NetworkGame* game = CurrentNetworkGame();
+            seat->SetCash(game ? game->GetOwnBankroll() : net->GetStartingBankroll());
+        }
         if (i == 0) seat->SetDealer(1);
     }
 }

@@ -10,7 +10,10 @@
 #include "poker/room/TableRoom.h"
 #include "engine/game/NetworkSession.h"
 #include "poker/table/FamilyScripts.h"
-#include "poker/table/NetworkSeats.h"
+#include "engine/text/TextLabel.h"
+#include "poker/table/GameTypes.h"
+#include "poker/table/NetworkGame.h"
+#include "tests/poker/table/FakeNetworkGame.h"
 #include "tests/engine/core/PlatformLogReader.h"
 #include "tests/poker/table/TableTestSupport.h"
 
@@ -49,13 +52,18 @@ public:
         return recordResult_;
     }
     void ResetPlayer(std::int16_t) override { calls_.push_back("reset"); }
-    void ClickTableButton(std::int32_t button) override { calls_.push_back("click " + std::to_string(button)); }
+    void ClickTableButton(std::int32_t button) override {
+        calls_.push_back("click " + std::to_string(button));
+        // As the deal panel's Deal button does.
+        if (button == 4 && dealOnClick_ && CurrentTable()) CurrentTable()->StartDeal();
+    }
     int Count(const std::string& call) const {
         int n = 0;
         for (const std::string& c : calls_) n += c == call;
         return n;
     }
     Script* woken_ = nullptr;
+    bool dealOnClick_ = false;
     std::int32_t bank_ = 900000;
     std::int32_t loans_ = 0;
     std::int32_t recordResult_ = 0;
@@ -235,45 +243,203 @@ TEST_F(HandCycleTest, NoCashIsToldOutsideATournamentOnly) {
     EXPECT_EQ(1, screens_.Count("no cash"));
 }
 
-// Three players of a network game, this one in slot 5.
-class ThreeNetworkSeats : public NetworkSeats {
-public:
-    std::int32_t GetStartingBankroll() override { return 500; }
-    std::int32_t GetOwnSeat() override { return 5; }
-    void SetOwnBankroll(std::int32_t) override {}
-    const char* GetPlayerName(std::int32_t seat) override { return seat == 0 || seat == 2 || seat == 5 ? "Someone" : ""; }
+// A network game: this player in slot 5 with Ann in 0 and Bob in 2.
+class NetworkHandCycleTest : public HandCycleTest {
+protected:
+    void SetUp() override {
+        HandCycleTest::SetUp();
+        SetCurrentNetworkSession(&session_);
+        SetNetworkGame(&game_);
+    }
+    void TearDown() override {
+        HandCycleTest::TearDown();
+        SetNetworkGame(nullptr);
+        SetCurrentNetworkSession(nullptr);
+    }
+    // The first hand start has begun: the cycle waits for the players to be ready.
+    PokerTable& EnterAndWait() {
+        Enter();
+        Run(3);
+        return *CurrentTable();
+    }
+    // The waiting label, when one is on the room panel.
+    static TextLabel* WaitingLabel() {
+        Panel* panel = CurrentTableRoom()->GetRoomPanel();
+        for (std::int32_t i = 0; panel && i < panel->Features().Count(); ++i) {
+            auto* label = dynamic_cast<TextLabel*>(static_cast<ScreenObject*>(panel->Features().At(i)));
+            if (label && std::string(label->GetText()) == "Waiting for next hand to start...") return label;
+        }
+        return nullptr;
+    }
+    void AnswerAll(PokerTable& table) {
+        for (std::int32_t s : {0, 2, 5}) table.GetSeat(s)->SetAnsweredFlag(1);
+    }
+    tabletest::FakeSession session_;
+    tabletest::FakeNetworkGame game_;
 };
 
-TEST_F(HandCycleTest, InNetworkPlayEveryPresentSeatAnswersBeforeTheScriptDeals) {
-    tabletest::FakeSession session;
-    ThreeNetworkSeats seats;
-    SetCurrentNetworkSession(&session);
-    SetNetworkSeats(&seats);
-    Enter();
-    Run(3);
-    PokerTable* table = CurrentTable();
-    ASSERT_NE(nullptr, table);
+TEST_F(NetworkHandCycleTest, TheRoomSeatsThePresentPlayersWithTheirBankrolls) {
+    PokerTable& table = EnterAndWait();
     EXPECT_EQ(1, CurrentTableRoom()->IsNetworkGame());
-    EXPECT_EQ(kSeatHuman, table->GetSeat(5)->GetKind());
-    EXPECT_EQ(kSeatRemote, table->GetSeat(2)->GetKind());
-    EXPECT_EQ(kSeatEmpty, table->GetSeat(3)->GetKind());
-    EXPECT_TRUE(table->GetSeatButton(2)->IsVisible());
-    EXPECT_FALSE(table->GetSeatButton(3)->IsVisible());
+    // This player's seat takes the session's own bankroll, the others what their slot announced.
+    const struct {
+        std::int32_t seat, kind, cash;
+        bool shown;
+    } cases[] = {{5, kSeatHuman, 7000, true}, {0, kSeatRemote, 1000, true}, {2, kSeatRemote, 1200, true},
+                 {3, kSeatEmpty, -1, false}, {7, kSeatEmpty, -1, false}};
+    for (const auto& c : cases) {
+        PlayerSeat* seat = table.GetSeat(c.seat);
+        EXPECT_EQ(c.kind, seat->GetKind()) << c.seat;
+        if (c.cash >= 0) {
+            EXPECT_EQ(c.cash, seat->GetCash()) << c.seat;
+        }
+        EXPECT_EQ(c.shown, seat->GetNameplate() && seat->GetNameplate()->IsVisible()) << c.seat;
+        EXPECT_EQ(c.shown, table.GetSeatButton(c.seat)->IsVisible()) << c.seat;
+    }
+    EXPECT_EQ(kGameNetworkDraw, table.GetFamily());
     EXPECT_EQ(0, screens_.Count("open deal"));
-    EXPECT_EQ(1, screens_.Count("open ante"));
-    // Two answers are not enough; the third deals.
-    table->GetSeat(0)->SetAnsweredFlag(1);
-    table->GetSeat(5)->SetAnsweredFlag(1);
-    Cycle()->AdvanceAfter(0);
+}
+
+TEST_F(NetworkHandCycleTest, TheChatLineIsMadeWithTheRoomAndGoesWithIt) {
+    tabletest::FakeChatPanel::gone_ = 0;
+    Enter();
+    EXPECT_EQ(1, game_.Count("chat 13 110 180"));
+    ASSERT_NE(nullptr, CurrentChatPanel());
+    EXPECT_EQ(CurrentTableRoom()->GetChatPanel(), CurrentChatPanel());
+    manager_->RequestRoom(kRoomCardTable);
+    manager_->SwitchRoom();
+    EXPECT_EQ(1, tabletest::FakeChatPanel::gone_);
+    // The new room has a chat line of its own.
+    EXPECT_EQ(2, game_.Count("chat 13 110 180"));
+    EXPECT_EQ(CurrentTableRoom()->GetChatPanel(), CurrentChatPanel());
+    manager_.reset();
+    EXPECT_EQ(2, tabletest::FakeChatPanel::gone_);
+    EXPECT_EQ(nullptr, CurrentChatPanel());
+}
+
+TEST_F(NetworkHandCycleTest, TheFirstStepsOfTheGameDependOnHowThisPlayerJoined) {
+    const struct {
+        std::int32_t running, master;
+        int seeds;
+    } cases[] = {
+        {0, 1, 1},  // the game master of a new game sends the deck seed and dealer
+        {0, 0, 0},  // any other player waits for them
+        {1, 1, 0},  // a player joining a running game sends nothing
+        {1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        game_.calls_.clear();
+        game_.wasRunning_ = c.running;
+        game_.master_ = c.master;
+        EnterAndWait();
+        EXPECT_EQ(c.seeds, game_.Count("seed and dealer")) << c.running << c.master;
+        // Then every player starts the first hand's handshake.
+        EXPECT_EQ(1, game_.Count("begin hand")) << c.running << c.master;
+        EXPECT_NE(nullptr, WaitingLabel()) << c.running << c.master;
+    }
+}
+
+TEST_F(NetworkHandCycleTest, TheWaitingLabelHasItsLookAndPlace) {
+    game_.wasRunning_ = 1;
+    EnterAndWait();
+    TextLabel* label = WaitingLabel();
+    ASSERT_NE(nullptr, label);
+    EXPECT_TRUE(label->IsVisible());
+    EXPECT_EQ(215, label->GetLeft());
+    EXPECT_EQ(215, label->GetTop());
+    EXPECT_EQ(230, label->GetBoxWidth());
+    EXPECT_EQ(25, label->GetBoxHeight());
+    EXPECT_EQ(5, label->GetFont());
+    EXPECT_EQ(kAlignCentre | kAlignMiddle, label->GetAlignment());
+    EXPECT_EQ(999, label->GetPriority());
+    // Only one label stands while the handshake runs.
+    int labels = 0;
+    Panel* panel = CurrentTableRoom()->GetRoomPanel();
+    for (std::int32_t i = 0; i < panel->Features().Count(); ++i) {
+        auto* other = dynamic_cast<TextLabel*>(static_cast<ScreenObject*>(panel->Features().At(i)));
+        labels += other && std::string(other->GetText()) == label->GetText();
+    }
+    EXPECT_EQ(1, labels);
+}
+
+TEST_F(NetworkHandCycleTest, TheAntesWaitForTheHandshakeAndItsEndClearsTheAnswers) {
+    PokerTable& table = EnterAndWait();
+    table.GetSeat(2)->SetAnsweredFlag(1);
+    Run(10);
+    EXPECT_EQ(1, game_.Count("begin hand"));
+    EXPECT_EQ(0, screens_.Count("open ante"));
+    EXPECT_NE(nullptr, WaitingLabel());
+    CueHandCycle();
     Run(2);
+    EXPECT_EQ(nullptr, WaitingLabel());
+    EXPECT_EQ(1, game_.Count("clear answers"));
+    // An answer given before the handshake ended counts for nothing.
+    EXPECT_EQ(0, table.GetSeat(2)->GetAnsweredFlag());
+    EXPECT_EQ(1, screens_.Count("open ante"));
+}
+
+TEST_F(NetworkHandCycleTest, EveryPresentSeatAnswersBeforeTheScriptDeals) {
+    game_.readyAtOnce_ = true;
+    PokerTable& table = EnterAndWait();
+    EXPECT_EQ(1, screens_.Count("open ante"));
+    // Two answers are not enough; the third deals on the next pass, with nobody waking the cycle.
+    table.GetSeat(0)->SetAnsweredFlag(1);
+    table.GetSeat(5)->SetAnsweredFlag(1);
+    Run(4);
     EXPECT_EQ(0, screens_.Count("click 4"));
-    table->GetSeat(2)->SetAnsweredFlag(1);
-    Cycle()->AdvanceAfter(0);
+    table.GetSeat(2)->SetAnsweredFlag(1);
     Run(2);
     EXPECT_EQ(1, screens_.Count("click 4"));
-    EXPECT_EQ(0, table->GetSeat(2)->GetAnsweredFlag());
-    SetNetworkSeats(nullptr);
+    EXPECT_EQ(0, table.GetSeat(2)->GetAnsweredFlag());
+}
+
+TEST_F(NetworkHandCycleTest, ASeatWhosePlayerLeftIsEmptiedAndNotWaitedFor) {
+    game_.readyAtOnce_ = true;
+    PokerTable& table = EnterAndWait();
+    table.GetSeat(0)->SetAnsweredFlag(1);
+    table.GetSeat(5)->SetAnsweredFlag(1);
+    // Bob leaves while his answer is awaited.
+    table.GetSeat(2)->SetLeftFlag(1);
+    Run(2);
+    EXPECT_EQ(1, screens_.Count("click 4"));
+    PlayerSeat* bob = table.GetSeat(2);
+    EXPECT_EQ(kSeatEmpty, bob->GetKind());
+    EXPECT_EQ(-1, bob->GetCharacterId());
+    EXPECT_EQ(0, bob->GetLeftFlag());
+    EXPECT_FALSE(bob->GetNameplate()->IsVisible());
+}
+
+TEST_F(NetworkHandCycleTest, HandsFollowOneAnotherThroughTheNetworkFamilysScripts) {
+    SetFamilyScripts(kGameNetworkDraw, MakeDeal, MakeHand);
+    game_.readyAtOnce_ = true;
+    screens_.dealOnClick_ = true;
+    PokerTable& table = EnterAndWait();
+    AnswerAll(table);
+    Run(8);
+    EXPECT_EQ(1, g_deals);
+    EXPECT_EQ(1, g_hands);
+    // The next hand starts with the handshake again, never with the deal panel.
+    EXPECT_EQ(2, game_.Count("begin hand"));
+    EXPECT_EQ(2, screens_.Count("open ante"));
+    EXPECT_EQ(0, screens_.Count("open deal"));
+    // A player who left during the hand is gone at the next hand start.
+    table.GetSeat(0)->SetLeftFlag(1);
+    AnswerAll(table);
+    Run(8);
+    EXPECT_EQ(2, g_hands);
+    EXPECT_EQ(kSeatEmpty, table.GetSeat(0)->GetKind());
+    SetFamilyScripts(kGameNetworkDraw, nullptr, nullptr);
+}
+
+TEST_F(NetworkHandCycleTest, ARegisteredGameWithoutASessionStaysOffline) {
     SetCurrentNetworkSession(nullptr);
+    Enter();
+    EXPECT_EQ(0, CurrentTableRoom()->IsNetworkGame());
+    EXPECT_EQ(nullptr, CurrentChatPanel());
+    EXPECT_TRUE(game_.calls_.empty());
+    EXPECT_EQ(1, screens_.Count("open deal"));
+    EXPECT_EQ(kSeatHuman, CurrentTable()->GetSeat(5)->GetKind());
+    EXPECT_EQ(kSeatComputer, CurrentTable()->GetSeat(0)->GetKind());
 }
 
 TEST_F(HandCycleTest, TheNetworkSettingAloneKeepsTheTableOffline) {
@@ -282,6 +448,15 @@ TEST_F(HandCycleTest, TheNetworkSettingAloneKeepsTheTableOffline) {
     EXPECT_EQ(0, CurrentTableRoom()->IsNetworkGame());
     EXPECT_EQ(1, screens_.Count("open deal"));
     EXPECT_EQ(0, screens_.Count("open ante"));
+}
+
+TEST(StartingMoney, FromTheMoneyOption) {
+    const struct {
+        const char* option;
+        std::int32_t money;
+    } cases[] = {{"3", 25000}, {"4", 50000}, {"5", 100000}, {"2", 5000}, {"6", 5000}, {"", 5000},
+                 {"lots", 5000}, {nullptr, 5000}, {"99999999999999999999", 5000}};
+    for (const auto& c : cases) EXPECT_EQ(c.money, StartingMoneyFromOption(c.option)) << (c.option ? c.option : "null");
 }
 
 TEST(HallAmount, TextsAndSign) {

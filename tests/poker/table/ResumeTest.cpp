@@ -7,6 +7,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/text/TextLabel.h"
 #include "poker/table/NetworkSeats.h"
+#include "tests/poker/table/FakeNetworkGame.h"
 #include "poker/table/SavedTable.h"
 #include "tests/poker/table/TableTestSupport.h"
 
@@ -275,6 +276,26 @@ TEST_F(ResumeTest, ANetworkTableSeatsEightRemotePlayersAndIgnoresARecord) {
     delete table_;
     table_ = nullptr;
     SetNetworkSeats(nullptr);
+    SetCurrentNetworkSession(nullptr);
+}
+
+TEST_F(ResumeTest, TheOwnNetworkSeatTakesTheSessionsBankroll) {
+    tabletest::FakeSession session;
+    tabletest::FakeNetworkGame game;
+    SetCurrentNetworkSession(&session);
+    SetNetworkGame(&game);
+    table_ = new PokerTable;
+    table_->SetUpTable();
+    EXPECT_EQ(7000, table_->GetSeat(5)->GetCash());
+    EXPECT_EQ(5000, table_->GetSeat(4)->GetCash());
+    // The seat follows its cash into the session's copy.
+    table_->GetSeat(5)->AddCash(250);
+    EXPECT_EQ(7250, game.ownBankroll_);
+    table_->GetSeat(4)->AddCash(250);
+    EXPECT_EQ(7250, game.ownBankroll_);
+    delete table_;
+    table_ = nullptr;
+    SetNetworkGame(nullptr);
     SetCurrentNetworkSession(nullptr);
 }
 
