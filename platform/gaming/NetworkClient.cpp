@@ -27,10 +27,12 @@ constexpr std::size_t kFetch = 512;  // frames a poll takes of one sender
 constexpr std::size_t kHeld = 1024;  // frames kept of one sender before fetching pauses
 constexpr const char* kTrim = "25000";
 // A broken connection is tried again after 25 ms, then after twice the pause before, at most
-// 400 ms apart, each try waiting at most 100 ms: a call within the grace stays short.
+// 400 ms apart, each try waiting at most 100 ms for the connection and 150 ms for the answer
+// that resumes it: a call within the grace stays short.
 constexpr int kRetryFirstMs = 25;
 constexpr int kRetryMaxMs = 400;
 constexpr int kReconnectMs = 100;
+constexpr int kResumeWaitMs = 150;
 
 std::string Exclusive(const std::string& id) { return "(" + id; }
 
@@ -100,16 +102,13 @@ void NetworkClient::QueueWrite(Args args, std::uint64_t frame) {
 
 std::string NetworkClient::WrittenNote() const { return session_ + " " + std::to_string(writeSeq_ + 1); }
 
-void NetworkClient::ConnectionBroke(long long now) {
-    brokenSinceMs_ = now;
+void NetworkClient::DropConnection() {
     // Whatever was on the old connection is answered no more.
     pending_.clear();
     pollOutstanding_ = false;
     resuming_ = false;
     for (Write& w : unconfirmed_) w.ticket = 0;
     link_.Close();
-    retryDelayMs_ = 0;
-    retryAtMs_ = now;
 }
 
 void NetworkClient::TryReconnect(long long now) {
@@ -122,9 +121,11 @@ void NetworkClient::TryReconnect(long long now) {
     Queue({"MULTI"}, Kind::kDiscard);
     Queue({"XREVRANGE", keys_.Frames(ticket_.slot), "+", Exclusive(peers_[ticket_.slot].cursor), "COUNT", "1"}, Kind::kDiscard);
     Queue({"HGET", keys_.Slot(ticket_.slot), "written"}, Kind::kDiscard);
-    Queue({"EXEC"}, Kind::kResume);
+    const std::uint64_t resume = Queue({"EXEC"}, Kind::kResume);
     resuming_ = true;
     link_.Flush(kFlushMs);
+    // Mostly answered at once: the waiting writes then leave with this call.
+    Await(resume, kResumeWaitMs);
 }
 
 void NetworkClient::Resume(const redisReply* exec) {
@@ -155,7 +156,13 @@ void NetworkClient::Resume(const redisReply* exec) {
 void NetworkClient::CheckHealth() {
     const long long now = NowMs();
     if (link_.IsBroken() || !link_.IsOpen()) {
-        if (!brokenSinceMs_) ConnectionBroke(now);
+        if (!brokenSinceMs_) {
+            brokenSinceMs_ = now;
+            retryDelayMs_ = 0;
+            retryAtMs_ = now;
+        }
+        // Also a connection that broke again while it was being resumed.
+        DropConnection();
         if (connected_ && !lost_ && now - brokenSinceMs_ <= timing_.graceMs) TryReconnect(now);
     }
     if (brokenSinceMs_ && now - brokenSinceMs_ > timing_.graceMs) {

@@ -97,7 +97,7 @@ private:
     bool LinkUsable() const { return link_.IsOpen() && !resuming_; }
     void QueueWrite(Args args, std::uint64_t frame);
     std::string WrittenNote() const;
-    void ConnectionBroke(long long now);
+    void DropConnection();
     void TryReconnect(long long now);
     void Resume(const redisReply* exec);
     void ResetGame();

@@ -1,6 +1,7 @@
 // Checks the discard panel's screenshots of the draw_casino case: taken while the panel waits
 // (the log has it shown), first with every card held, then after the keys 1 and 3 with the red
-// discard mark on exactly card buttons 1 and 3. The other cards look as they did before.
+// discard mark on exactly card buttons 1 and 3, whose labels then read longer ("Discard" for
+// "Hold"). The other cards and their labels look as they did before.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,6 +26,8 @@ constexpr struct {
     int x, y;
 } kMarkPoints[] = {{1, 20}, {52, 20}, {1, 60}, {52, 60}, {27, 1}, {27, 73}, {5, 37}, {48, 37}};
 constexpr int kMarkPointCount = sizeof kMarkPoints / sizeof kMarkPoints[0];
+// Each card's label, 55 x 25 at the card's x and y 118, dark ink on a light well.
+constexpr int kLabelY = kPanelY + 118, kLabelWidth = 55, kLabelHeight = 25;
 
 int g_failures = 0;
 
@@ -54,6 +57,16 @@ void CheckMarks(const Shot& shot, const std::string& name, const bool marked[6])
     }
 }
 
+int LabelInk(const Shot& shot, int k) {
+    int ink = 0;
+    for (int y = kLabelY; y < kLabelY + kLabelHeight; ++y)
+        for (int x = CardLeft(k); x < CardLeft(k) + kLabelWidth; ++x) {
+            const Rgb c = shot.At(x, y);
+            ink += c.r + c.g + c.b < 240;
+        }
+    return ink;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,7 +94,15 @@ int main(int argc, char** argv) {
                     x = kCardWidth;
                     y = kCardHeight;
                 }
+    for (int k = 1; k <= 5; ++k) {
+        const int before = LabelInk(waiting, k), after = LabelInk(marked, k);
+        const bool discard = oneAndThree[k];
+        if (discard && after < before + 10)
+            Fail("card " + std::to_string(k) + "'s label did not turn to \"Discard\" (" + std::to_string(before) + " to " +
+                 std::to_string(after) + " pixels of ink)");
+        if (!discard && after != before) Fail("held card " + std::to_string(k) + "'s label changed");
+    }
     if (g_failures) return 1;
-    std::printf("discard_shot_check: marks on exactly cards 1 and 3\n");
+    std::printf("discard_shot_check: marks and \"Discard\" on exactly cards 1 and 3\n");
     return 0;
 }

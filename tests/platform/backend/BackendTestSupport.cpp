@@ -16,6 +16,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/win32.h"
+
 extern char** environ;
 
 namespace backendtest {
@@ -154,6 +156,14 @@ ChildResult WaitChild(int pid, int seconds) {
 ChildResult RunChild(const std::string& scenario, const std::map<std::string, std::string>& env, bool underXvfb,
                      int seconds) {
     return WaitChild(StartChild(scenario, env, underXvfb), seconds);
+}
+
+void ShowPlainMainWindow(const char* className) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = className;
+    RegisterClassA(&wc);
+    CreateWindowExA(0, className, className, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace backendtest

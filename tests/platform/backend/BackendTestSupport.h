@@ -42,4 +42,7 @@ int StartChild(const std::string& scenario, const std::map<std::string, std::str
 ChildResult WaitChild(int pid, int seconds);
 bool HaveProgram(const std::string& name);
 
+// A child's main window of 300 x 200 with a class of that name and the default procedure, shown.
+void ShowPlainMainWindow(const char* className);
+
 }  // namespace backendtest

@@ -16,17 +16,11 @@ using namespace backendtest;
 
 namespace {
 
-LRESULT Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcA(hwnd, msg, wp, lp); }
-
 // The child: a main window, then log lines at 0, 1000 and 2000 ms of the virtual clock while it
 // sleeps; the script's steps must interrupt the sleeps.
 const bool talkerRan = [] {
     if (ChildScenario() != "talker") return false;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = Proc;
-    wc.lpszClassName = "Talker";
-    RegisterClassA(&wc);
-    CreateWindowExA(0, "Talker", "Talker", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    ShowPlainMainWindow("Talker");
     PlatformLogEvent("probe", "early");
     Sleep(1000);
     PlatformLogEvent("probe", "ready #1");

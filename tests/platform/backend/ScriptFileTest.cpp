@@ -12,17 +12,10 @@ using namespace backendtest;
 
 namespace {
 
-LRESULT Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcA(hwnd, msg, wp, lp); }
-
 // The child: a main window, then one long sleep that the script's steps must interrupt.
 const bool childRan = [] {
     if (ChildScenario() != "sleeper") return false;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = Proc;
-    wc.lpszClassName = "Sleeper";
-    RegisterClassA(&wc);
-    CreateWindowExA(0, "Sleeper", "Sleeper", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr,
-                    nullptr);
+    ShowPlainMainWindow("Sleeper");
     Sleep(60000);
     ::_exit(99);
     return true;

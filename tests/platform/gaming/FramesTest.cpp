@@ -92,6 +92,10 @@ TEST_F(Frames, BufferWritesAtTheRecordsOffsetsAndOutside) {
         return c.WriteBuffer(data.data(), length, offset);
     };
     EXPECT_EQ(write(*alice_, 0, 17, 'H'), 1);
+    // The seats' bytes lie inside the header: they go after it. Writes of different players have no
+    // order of their own; Alice's read on her connection comes after her write.
+    char header[17];
+    ASSERT_TRUE(Until([&] { return alice_->ReadBuffer(header, 17, 0) == 1; }));
     for (int s = 0; s < 8; ++s) EXPECT_EQ(write(s % 2 ? *bob_ : *carol_, 9 + s, 1, static_cast<char>('0' + s)), 1);
     for (int p = 0; p < 8; ++p) EXPECT_EQ(write(*alice_, 104 + 44 * p, 44, static_cast<char>('a' + p)), 1);
     std::string whole(456, '\0');

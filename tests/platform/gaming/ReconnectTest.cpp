@@ -62,12 +62,19 @@ protected:
         return broken;
     }
 
-    // Alice's frames as Bob receives them: each an int, in order from `from`, until `to`.
+    // Alice's frames as Bob receives them: each an int, in order from `from`, until `to`. Alice
+    // goes on calling her library meanwhile, as a program in a game does.
     void BobReceives(int from, int to) {
         for (int n = from; n < to; ++n) {
-            const std::string f = NextFrame(*bob_, 0);
             int got = -1;
-            if (f.size() == sizeof got) std::memcpy(&got, f.data(), sizeof got);
+            Until([&] {
+                alice_->CheckAny();
+                bob_->CheckAny();
+                char frame[sizeof got];
+                if (bob_->Peek(frame, sizeof frame, 0) < 0) return false;
+                if (bob_->Recv(frame, sizeof frame, 0) == sizeof got) std::memcpy(&got, frame, sizeof got);
+                return true;
+            });
             ASSERT_EQ(got, n);
         }
         Pause(300);
