@@ -33,7 +33,7 @@ ClientGameManager::ClientGameManager() {
 }
 
 void ClientGameManager::EnterRoom(std::int32_t number) {
-    if (g_application) g_application->ShowWaitCursor();
+    BeginWait();
     LeaveRoom(false);
     if (g_application && g_application->Window()) g_application->Window()->RedrawAll();
     // Rooms the network client has not built yet stand in as plain client rooms.

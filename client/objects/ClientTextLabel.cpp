@@ -5,7 +5,6 @@
 
 #include "engine/core/Memory.h"
 #include "engine/graphics/Picture.h"
-#include "engine/graphics/SystemPalette.h"
 #include "engine/panel/Panel.h"
 #include "engine/resource/ResourceLibrary.h"
 #include "engine/resource/ResourceType.h"
@@ -30,10 +29,6 @@ ClientTextLabel::~ClientTextLabel() {
     text_ = nullptr;
     if (sheet_ && sheet_->Library()) sheet_->Library()->Release(sheet_);
     sheet_ = nullptr;
-}
-
-void ClientTextLabel::Invalidate() const {
-    if (panel_ && panel_->GetWindow()) MarkDirty(Rect());
 }
 
 std::int32_t ClientTextLabel::TextLength() const { return text_ ? static_cast<std::int32_t>(std::strlen(text_)) : 0; }
@@ -87,17 +82,6 @@ void ClientTextLabel::SetHeight(std::int32_t height) {
     Invalidate();
 }
 
-void ClientTextLabel::SetSize(std::int32_t width, std::int32_t height) {
-    Invalidate();
-    ScreenObject::SetSize(width, height);
-    Invalidate();
-}
-
-void ClientTextLabel::SetBackColor(std::uint8_t index) {
-    backColor_ = index;
-    Invalidate();
-}
-
 void ClientTextLabel::SetAlignment(std::int32_t flags) {
     alignment_ = flags;
     Invalidate();
@@ -105,24 +89,6 @@ void ClientTextLabel::SetAlignment(std::int32_t flags) {
 
 void ClientTextLabel::SetAlpha(std::uint8_t alpha) {
     alpha_ = alpha;
-    Invalidate();
-}
-
-void ClientTextLabel::Hide() {
-    if (hidden_) return;
-    hidden_ = true;
-    if (initialised_) Invalidate();
-}
-
-void ClientTextLabel::Show() {
-    if (!hidden_) return;
-    hidden_ = false;
-    if (initialised_) Invalidate();
-}
-
-void ClientTextLabel::MoveTo(std::int32_t x, std::int32_t y) {
-    Invalidate();
-    ScreenObject::MoveTo(x, y);
     Invalidate();
 }
 
@@ -220,26 +186,6 @@ void ClientTextLabel::ComputeEndPosition() {
     });
 }
 
-void ClientTextLabel::FillBackground(const RECT& area) {
-    Picture* target = panel_->GetWindow()->BackBuffer();
-    const std::int32_t height = target->GetHeight();
-    if (target->BitsPerPixel() == 8) {
-        target->Fill(RECT{area.left, height - area.bottom, area.right, height - area.top}, backColor_);
-        return;
-    }
-    // A 24-bit buffer takes the colour of the index from the application's palette.
-    const SystemPalette* palette = CurrentSystemPalette();
-    const RGBQUAD colour = palette ? palette->Colours()[backColor_] : RGBQUAD{0, 0, 0, 0};
-    for (std::int32_t y = area.top; y < area.bottom; ++y) {
-        std::uint8_t* row = target->PixelBlock() + static_cast<std::size_t>(height - 1 - y) * target->Stride();
-        for (std::int32_t x = area.left; x < area.right; ++x) {
-            row[3 * x] = colour.rgbBlue;
-            row[3 * x + 1] = colour.rgbGreen;
-            row[3 * x + 2] = colour.rgbRed;
-        }
-    }
-}
-
 void ClientTextLabel::Draw(const RECT& clip) {
     MainWindow* window = panel_ ? panel_->GetWindow() : nullptr;
     Picture* target = window ? window->BackBuffer() : nullptr;
@@ -247,7 +193,7 @@ void ClientTextLabel::Draw(const RECT& clip) {
     const RECT bounds = {0, 0, target->GetWidth(), target->GetHeight()};
     const RECT area = Intersect(Intersect(Rect(), clip), bounds);
     if (RectEmpty(area)) return;
-    if (backColor_ != 0) FillBackground(area);
+    FilledBox::Draw(clip);
     if (!sheet_ || !text_) return;
     const auto* text = reinterpret_cast<const std::uint8_t*>(text_);
     const std::int32_t top = top_ + BlockStartY(GetLineCount());

@@ -1,18 +1,18 @@
-// The client's text label: no surface of its own; the text is laid out when the label is drawn
-// and each glyph goes straight into the panel window's back buffer, blended by the label's
-// alpha. Lines wrap at word boundaries and are aligned each by its own width.
+// The client's text label: a filled box with text and no surface of its own; the text is laid
+// out when the label is drawn and each glyph goes straight into the panel window's back buffer,
+// blended by the label's alpha. Lines wrap at word boundaries and are aligned each by its own width.
 #pragma once
 
 #include <cstdint>
 
-#include "engine/objects/ScreenObject.h"
+#include "client/objects/FilledBox.h"
 #include "engine/text/FontTable.h"
 #include "engine/text/TextLabel.h"
 
 class Picture;
 class ResourceLibrary;
 
-class ClientTextLabel : public ScreenObject {
+class ClientTextLabel : public FilledBox {
 public:
     static constexpr std::int32_t kDefaultFont = 2;
     static constexpr std::int32_t kLongestClippedText = 254;
@@ -21,13 +21,8 @@ public:
     ClientTextLabel();
     ~ClientTextLabel() override;
 
-    // The fill (colour 0: none), then the glyphs, clipped to the label.
+    // The box's fill (colour 0: none), then the glyphs, clipped to the label.
     void Draw(const RECT& clip) override;
-    void Hide() override;
-    void Show() override;
-    // Marks the old and the new place.
-    void MoveTo(std::int32_t x, std::int32_t y) override;
-    void SetSize(std::int32_t width, std::int32_t height) override;
 
     // An equal text changes nothing.
     void SetText(const char* text);
@@ -39,8 +34,8 @@ public:
     std::int32_t GetFont() const { return fontId_; }
     void SetWidth(std::int32_t width);
     void SetHeight(std::int32_t height);
-    // The fill colour.
-    void SetBackColor(std::uint8_t index);
+    // The box's fill colour.
+    void SetBackColor(std::uint8_t index) { SetFillColor(index); }
     void SetAlignment(std::int32_t flags);
     void SetAlpha(std::uint8_t alpha);
     std::uint8_t GetAlpha() const { return alpha_; }
@@ -78,12 +73,9 @@ protected:
     std::int32_t LineStartX(std::int32_t width) const;
     std::int32_t BlockStartY(std::int32_t lines) const;
     std::int32_t TextLength() const;
-    void Invalidate() const;
-    void FillBackground(const RECT& area);
 
     char* text_ = nullptr;
     std::int32_t alignment_ = kAlignLeft | kAlignTop;
-    std::uint8_t backColor_ = 0;
     std::uint8_t alpha_ = 255;
     std::int32_t fontId_ = -1;
     std::int32_t lineHeightOverride_ = -1;

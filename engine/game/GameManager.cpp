@@ -171,3 +171,8 @@ void GameManager::SetTitle(const char* text) {
     else std::snprintf(title, sizeof title, "%s", Program().title);
     SetWindowTextA(window, title);
 }
+
+void GameManager::BeginWait() {
+    ready_ = false;
+    if (g_application) g_application->ShowWaitCursor();
+}

@@ -51,6 +51,10 @@ public:
 
     // Main-window title "program - text", or the program title alone for null.
     void SetTitle(const char* text);
+    // Clears the ready flag and shows the wait cursor (a room switch, a popup being made); the
+    // window that paints next restores the cursor.
+    void BeginWait();
+    bool IsReady() const { return ready_; }
 
 protected:
     // One pass of the loop, once the tick has moved on.
@@ -79,4 +83,5 @@ protected:
     std::int32_t pendingRoom_ = -1;
     std::int32_t previousRoom_ = -1;
     std::int32_t currentRoom_ = -1;
+    bool ready_ = true;
 };

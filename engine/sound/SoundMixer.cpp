@@ -5,10 +5,12 @@
 #include "engine/app/ProgramInfo.h"
 #include "engine/core/DebugTrace.h"
 #include "engine/core/MemoryBlock.h"
+#include "engine/settings/Random.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/sound/SoundKit.h"
 #include "engine/sound/SoundOptions.h"
 #include "engine/sound/SoundSample.h"
+#include "engine/sound/StreamedWave.h"
 #include "engine/window/MainWindow.h"
 
 namespace {
@@ -50,6 +52,7 @@ SoundMixer::SoundMixer(HWND notificationWindow) {
 SoundMixer::~SoundMixer() {
     if (g_current == this) g_current = nullptr;
     active_ = false;
+    StopSong();
     Stop(-1, 1);
     if (kitLoaded_) {
         StopKit();
@@ -343,6 +346,18 @@ void SoundMixer::Service() {
     }
 }
 
-void SoundMixer::PlaySong(std::int32_t) {}
+namespace {
+constexpr std::int32_t kSongTracks = 11;
+}
 
-void SoundMixer::StopSong() {}
+void SoundMixer::PlaySong(std::int32_t id) {
+    StopSong();
+    if (id == -1) id = Random(kSongTracks);
+    song_ = new StreamedWave(id, nullptr);
+}
+
+void SoundMixer::StopSong() {
+    StreamedWave* song = song_;
+    song_ = nullptr;
+    delete song;
+}

@@ -13,6 +13,8 @@
 #include "platform/soundkit.h"
 #include "platform/mmsystem.h"
 
+class StreamedWave;
+
 constexpr UINT kSoundEndMessage = 0xA000;
 inline bool IsSoundEndMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return message == kSoundEndMessage && LOWORD(wParam) == 0xA003 && LOWORD(static_cast<std::uintptr_t>(lParam)) == 0x4000;
@@ -39,10 +41,12 @@ public:
     // end-of-sample message and releases the driver after 300 silent ticks.
     void Service();
 
-    // The client's music: streaming works only through the kit, which the client never uses, so
-    // neither is heard.
+    // The client's music: track n (-1: one of the 11 at random) opened as a StreamedWave and
+    // kept until StopSong or the next song. Streaming plays only through the kit, which the
+    // client never uses, so nothing is heard.
     void PlaySong(std::int32_t id);
     void StopSong();
+    StreamedWave* CurrentSong() const { return song_; }
 
     static SoundOutput Output();
     // The mixer that exists (the application's), or null.
@@ -75,4 +79,5 @@ private:
     SOS_SAMPLE descriptors_[kChannels] = {};
     void* prepared_[kChannels] = {};
     std::int32_t lastStopTick_ = 0;
+    StreamedWave* song_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "programs/velkin/VelkinSetUp.h"
 
 #include "client/app/ClientProgramInfo.h"
+#include "client/panel/GameMessageBox.h"
 #include "engine/game/ProgramServices.h"
 #include "engine/graphics/GraphicsOptions.h"
 #include "engine/objects/ObjectRules.h"
@@ -24,6 +25,7 @@ void SetUpVelkin() {
     SetProgramInfo(VelkinProgramInfo());
     SetResourceOptions(VelkinResourceOptions());
     SetGraphicsOptions(VelkinGraphicsOptions());
+    InstallGameMessageBox();
     SetObjectRules(ObjectRules::Client);
     SoundProgramOptions sound;
     sound.compressedSizeFromHeader = true;

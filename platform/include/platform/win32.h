@@ -503,6 +503,15 @@ PLATFORM_API void PlatformRegisterCursor(int cursorId, int width, int height, co
 #define IDNO 7
 
 PLATFORM_API int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+// A message box that the program draws itself and waits for in its own loop (platform/README.md):
+// the layer treats it as one of its boxes for the input script's answers and the log. Opened when
+// it appears; each turn of the program's loop asks for the answer: the id of the button that a
+// reached `answer` line names (another word: the first button), the first button once a headless
+// box has waited 1000 ms, else 0 after waiting for the next message, timer or script step.
+// Closed takes the box off and logs it (`msgbox`).
+PLATFORM_API void PlatformOwnBoxOpened(HWND box);
+PLATFORM_API int PlatformOwnBoxAnswer(HWND box, const int* buttonIds, int count);
+PLATFORM_API void PlatformOwnBoxClosed(HWND box, LPCSTR caption, LPCSTR text, int result);
 
 #define HELP_CONTEXT 0x0001
 #define HELP_QUIT 0x0002

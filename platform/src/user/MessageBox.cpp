@@ -2,6 +2,7 @@
 // which the program's timers and painting go on. Every box is written to the platform log.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -425,4 +426,61 @@ PLATFORM_API int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     MarkDirty();
     LogFields("msgbox", {s.caption, body, AnswerName(s.result)});
     return s.result;
+}
+
+namespace platform {
+namespace {
+
+// When each of the program's own boxes appeared.
+std::map<HWND, std::uint32_t>& OwnBoxes() {
+    static std::map<HWND, std::uint32_t> boxes;
+    return boxes;
+}
+
+bool Offers(const int* ids, int count, int id) {
+    return std::find(ids, ids + count, id) != ids + count;
+}
+
+}  // namespace
+}  // namespace platform
+
+PLATFORM_API void PlatformOwnBoxOpened(HWND box) {
+    using namespace platform;
+    TheDesktop().modalBoxes.push_back(box);
+    OwnBoxes()[box] = Elapsed();
+}
+
+PLATFORM_API int PlatformOwnBoxAnswer(HWND box, const int* buttonIds, int count) {
+    using namespace platform;
+    Desktop& d = TheDesktop();
+    if (!buttonIds || count <= 0) return 0;
+    if (!d.answers.empty() && !d.modalBoxes.empty() && d.modalBoxes.back() == box) {
+        const std::string word = d.answers.front();
+        d.answers.pop_front();
+        if (word == "close") {
+            for (int escape : {IDCANCEL, IDNO})
+                if (Offers(buttonIds, count, escape)) return escape;
+            return buttonIds[count - 1];
+        }
+        const int id = AnswerId(word);
+        if (Offers(buttonIds, count, id)) return id;
+        std::fprintf(stderr, "platform: the answer \"%s\" is not a button of the program's message box; taking its first\n",
+                     word.c_str());
+        return buttonIds[0];
+    }
+    const auto opened = OwnBoxes().find(box);
+    const std::uint32_t waited = opened == OwnBoxes().end() ? 0 : Elapsed() - opened->second;
+    const bool headless = !d.backend->ShowsFrames();
+    if (headless && waited >= kHeadlessAnswerMs) return buttonIds[0];
+    MSG m;
+    if (!PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE)) WaitForWork(headless ? kHeadlessAnswerMs - waited : 10);
+    return 0;
+}
+
+PLATFORM_API void PlatformOwnBoxClosed(HWND box, LPCSTR caption, LPCSTR text, int result) {
+    using namespace platform;
+    Desktop& d = TheDesktop();
+    d.modalBoxes.erase(std::remove(d.modalBoxes.begin(), d.modalBoxes.end(), box), d.modalBoxes.end());
+    OwnBoxes().erase(box);
+    LogFields("msgbox", {caption ? caption : "", text ? text : "", AnswerName(result)});
 }

@@ -87,6 +87,8 @@ public:
     void Pass(std::int32_t tick) { this->RunPass(tick); }
     // Makes the room current without a factory.
     void Install(Room* room) { this->InstallRoom(room); }
+    // As if that room had been entered.
+    void SetCurrentRoomNumber(std::int32_t number) { this->currentRoom_ = number; }
 };
 
 // A room whose Init makes no window panel.

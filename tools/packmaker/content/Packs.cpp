@@ -26,7 +26,7 @@ const std::vector<PackSpec>& SamplePacks() {
          ByteOrder::Little,
          Program::Velkin,
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures, AddFonts,
-          AddCaretView, AddButtonPictures}},
+          AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds}},
     };
     return packs;
 }
