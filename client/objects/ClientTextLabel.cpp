@@ -187,12 +187,9 @@ void ClientTextLabel::ComputeEndPosition() {
 }
 
 void ClientTextLabel::Draw(const RECT& clip) {
-    MainWindow* window = panel_ ? panel_->GetWindow() : nullptr;
-    Picture* target = window ? window->BackBuffer() : nullptr;
-    if (hidden_ || !target || !target->PixelBlock()) return;
-    const RECT bounds = {0, 0, target->GetWidth(), target->GetHeight()};
-    const RECT area = Intersect(Intersect(Rect(), clip), bounds);
-    if (RectEmpty(area)) return;
+    Picture* target = nullptr;
+    RECT area{};
+    if (!DrawArea(clip, &target, &area)) return;
     FilledBox::Draw(clip);
     if (!sheet_ || !text_) return;
     const auto* text = reinterpret_cast<const std::uint8_t*>(text_);

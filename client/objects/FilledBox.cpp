@@ -43,33 +43,27 @@ void FilledBox::SetSize(std::int32_t width, std::int32_t height) {
     Invalidate();
 }
 
-void FilledBox::SetFillColor(std::uint8_t index) {
-    fill_.index = index;
-    fill_.useRgb = false;
+void FilledBox::SetIndex(Colour& colour, std::uint8_t index) {
+    colour.index = index;
+    colour.useRgb = false;
     Invalidate();
 }
 
-void FilledBox::SetFrameColor(std::uint8_t index) {
-    frame_.index = index;
-    frame_.useRgb = false;
+void FilledBox::SetRgb(Colour& colour, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    colour.useRgb = true;
+    colour.red = red;
+    colour.green = green;
+    colour.blue = blue;
     Invalidate();
 }
 
-void FilledBox::SetFillRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    fill_.useRgb = true;
-    fill_.red = red;
-    fill_.green = green;
-    fill_.blue = blue;
-    Invalidate();
-}
+void FilledBox::SetFillColor(std::uint8_t index) { SetIndex(fill_, index); }
 
-void FilledBox::SetFrameRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    frame_.useRgb = true;
-    frame_.red = red;
-    frame_.green = green;
-    frame_.blue = blue;
-    Invalidate();
-}
+void FilledBox::SetFrameColor(std::uint8_t index) { SetIndex(frame_, index); }
+
+void FilledBox::SetFillRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) { SetRgb(fill_, red, green, blue); }
+
+void FilledBox::SetFrameRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) { SetRgb(frame_, red, green, blue); }
 
 void FilledBox::Paint(Picture& target, const RECT& area, const Colour& colour) {
     if (area.left >= area.right || area.top >= area.bottom) return;
@@ -94,13 +88,19 @@ void FilledBox::Paint(Picture& target, const RECT& area, const Colour& colour) {
     }
 }
 
-void FilledBox::Draw(const RECT& clip) {
+bool FilledBox::DrawArea(const RECT& clip, Picture** target, RECT* area) const {
     MainWindow* window = panel_ ? panel_->GetWindow() : nullptr;
-    Picture* target = window ? window->BackBuffer() : nullptr;
-    if (hidden_ || !target || !target->PixelBlock()) return;
-    const RECT bounds = {0, 0, target->GetWidth(), target->GetHeight()};
-    const RECT area = Intersect(Intersect(Rect(), clip), bounds);
-    if (RectEmpty(area)) return;
+    *target = window ? window->BackBuffer() : nullptr;
+    if (hidden_ || !*target || !(*target)->PixelBlock()) return false;
+    const RECT bounds = {0, 0, (*target)->GetWidth(), (*target)->GetHeight()};
+    *area = Intersect(Intersect(Rect(), clip), bounds);
+    return !RectEmpty(*area);
+}
+
+void FilledBox::Draw(const RECT& clip) {
+    Picture* target = nullptr;
+    RECT area{};
+    if (!DrawArea(clip, &target, &area)) return;
     if (fill_.index != 0) Paint(*target, area, fill_);
     if (frame_.index == 0 || right_ <= left_ || bottom_ <= top_) return;
     const RECT edges[] = {

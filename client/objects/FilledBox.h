@@ -35,6 +35,11 @@ public:
     // Adds the box's rectangle to its panel window's changed rectangles.
     void Invalidate() const;
 
+protected:
+    // The back buffer to draw into and the part of the box to draw: the box within the clip
+    // rectangle and the buffer. False when there is nothing to draw (hidden, no buffer, outside).
+    bool DrawArea(const RECT& clip, Picture** target, RECT* area) const;
+
 private:
     struct Colour {
         std::uint8_t index = 0;
@@ -44,6 +49,8 @@ private:
         std::uint8_t red = 0;
     };
     static void Paint(Picture& target, const RECT& area, const Colour& colour);
+    void SetIndex(Colour& colour, std::uint8_t index);
+    void SetRgb(Colour& colour, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
     Colour fill_;
     Colour frame_;

@@ -339,7 +339,7 @@ void PokerTable::ShowTutorialHints() {
     char fields[256];
     std::snprintf(fields, sizeof fields, "%s\t%s", hintLabels_[0] ? hintLabels_[0]->GetText() : "",
                   hintLabels_[1] ? hintLabels_[1]->GetText() : "");
-    PlatformLogEvent("hint", fields);
+    PlatformLogEvent("caption", fields);
 }
 
 void PokerTable::HideTutorialHints() {

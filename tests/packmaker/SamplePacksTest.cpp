@@ -51,6 +51,22 @@ TEST_F(SamplePack, ClientPack) {
         EXPECT_NE(face.Data(), nullptr) << id;
     }
     EXPECT_EQ(Texture(9999)->GetWidth(), 640);
+    // The message boxes: the normal and the large one, with room for the plates below the text.
+    const struct {
+        int id, width, height;
+    } boxes[] = {{25060, 320, 140}, {25166, 440, 220}};
+    for (const auto& box : boxes) {
+        FramedPicture* picture = Texture(box.id);
+        EXPECT_EQ(picture->GetWidth(), box.width) << box.id;
+        EXPECT_EQ(picture->GetHeight(), box.height) << box.id;
+        EXPECT_TRUE(Draws(picture)) << box.id;
+    }
+    for (int id : {25009, 25010}) EXPECT_EQ(Texture(id)->CelCount(), 4) << id;
+    // The Alt+digit sounds.
+    for (int id = 202; id <= 211; ++id) {
+        ResourceHandle sound(kResourceSound, id, nullptr);
+        EXPECT_NE(sound.Data(), nullptr) << id;
+    }
 }
 
 TEST_F(SamplePack, CharacterPackIsOfTheOtherByteOrder) {

@@ -8,14 +8,7 @@
 
 namespace {
 
-class Waiter : public Script {
-public:
-    void AdvanceAfter(std::int32_t ticks) override {
-        Script::AdvanceAfter(ticks);
-        if (ticks == 0) ++wakes_;
-    }
-    int wakes_ = 0;
-};
+using clienttest::Waiter;
 
 enum class Kind { Forward, Reverse, PingPong };
 

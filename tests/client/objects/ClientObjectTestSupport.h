@@ -3,9 +3,20 @@
 
 #include "client/app/ClientProgramInfo.h"
 #include "engine/objects/ObjectRules.h"
+#include "engine/script/Script.h"
 #include "tests/engine/text/TextTestSupport.h"
 
 namespace clienttest {
+
+// A caller that counts how often it is woken.
+class Waiter : public Script {
+public:
+    void AdvanceAfter(std::int32_t ticks) override {
+        Script::AdvanceAfter(ticks);
+        if (ticks == 0) ++wakes_;
+    }
+    int wakes_ = 0;
+};
 
 class ClientFixture : public texttest::TextFixture {
 protected:

@@ -13,14 +13,7 @@ namespace {
 using objtest::KeyEvent;
 using objtest::MouseEvent;
 
-class Waiter : public Script {
-public:
-    void AdvanceAfter(std::int32_t ticks) override {
-        Script::AdvanceAfter(ticks);
-        if (ticks == 0) ++wakes_;
-    }
-    int wakes_ = 0;
-};
+using clienttest::Waiter;
 
 class ClientObjectsTest : public clienttest::ClientFixture {
 protected:

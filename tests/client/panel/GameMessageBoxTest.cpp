@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/game/ClientRoom.h"
 #include "client/game/ClientServices.h"
 #include "client/objects/ClientTextLabel.h"
 #include "engine/game/NetworkSession.h"
@@ -36,6 +37,14 @@ const Layout kLayouts[] = {
 
 class GameMessageBoxTest : public paneltest::PanelFixture {
 protected:
+    // The boxes stand over a client room, which leaves the modal slot to panels that show.
+    void SetUp() override {
+        PanelFixture::SetUp();
+        delete room_;
+        room_ = new ClientRoom;
+        manager_->Install(room_);
+        panel_ = room_->GetRoomPanel();
+    }
     void TearDown() override {
         SetCurrentNetworkSession(nullptr);
         PanelFixture::TearDown();
@@ -209,6 +218,19 @@ TEST_F(GameMessageBoxTest, ScriptAnswersAndTheIntroRoomsSystemBox) {
     const std::string log = looptest::LogSince(mark);
     EXPECT_NE(log.find("\tmsgbox\tIntro\tsystem\tno\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("\tpanel\t"), std::string::npos) << log;
+}
+
+TEST_F(GameMessageBoxTest, ABoxOverAModalPopupGivesTheRoomsModalSlotBack) {
+    auto* dialog = new PopupPanel(nullptr, true);
+    dialog->SetPicture(25166);
+    dialog->Show();
+    ASSERT_EQ(room_->GetModalPanel(), dialog);
+    ASSERT_TRUE(PlatformInjectInput("answer cancel"));
+    EXPECT_EQ(GameMessageBox(nullptr, "over a dialog", "Nested", MB_OKCANCEL), IDCANCEL);
+    EXPECT_EQ(room_->GetModalPanel(), dialog);
+    EXPECT_TRUE(dialog->IsShown());
+    dialog->Hide();
+    delete dialog;
 }
 
 TEST_F(GameMessageBoxTest, InstalledItTakesTheClientsBoxesAndTheTextureDecodersError) {
