@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
             if (kind == "sound" && f.size() >= 4 && f[2] == "start") {
                 hand.shuffles += f[3] == "913";
                 hand.deals += f[3] == "903";
-            } else if (kind == "hint" && hand.hints++ == 0) {
+            } else if (kind == "caption" && hand.hints++ == 0) {
                 hand.line1 = f[2];
                 hand.line2 = f.size() >= 4 ? f[3] : "";
             } else if (kind == "bubble") {
