@@ -1,7 +1,10 @@
 // What the benchmarks of whole headless hands share: a program without a real window (a back
-// buffer for the table to draw into), a table of computer seats with the program's computer
-// players and characters that cue at once (CardSpeed 0, Attitude 0), and a driver that runs a
-// family's script with the clock jumped to each sleeping script's next wake.
+// buffer to draw into, a library without packs: views without pictures still glide and land;
+// or the build's pack, for a figure with drawing),
+// the program's computer players with characters that cue at once, CardSpeed 0 and Attitude 0,
+// and a table of computer seats whose hand scripts run with the clock jumped to each sleeping
+// script's next wake and the changed rectangles dropped after each pass (no drawing), or drawn
+// into the back buffer.
 #pragma once
 
 #include <unistd.h>
@@ -14,16 +17,16 @@
 #include "engine/game/Room.h"
 #include "engine/graphics/Picture.h"
 #include "engine/resource/ResourceLibrary.h"
-#include "engine/script/Script.h"
 #include "engine/window/DirtyRects.h"
 #include "engine/window/MainWindow.h"
+#include "engine/script/Script.h"
 #include "opponents/OpponentPlayers.h"
 #include "poker/cards/HandEvaluator.h"
 #include "poker/players/StandInComputerPlayers.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 
-namespace headless {
+namespace zarnbench {
 
 class QuietPlayers : public OpponentPlayers {
 public:
@@ -32,28 +35,28 @@ public:
     }
 };
 
-class Manager : public PokerGameManager {
+class HandManager : public PokerGameManager {
 public:
-    Manager() { g_gameManager = this; }
-    ~Manager() override {
+    HandManager() { g_gameManager = this; }
+    ~HandManager() override {
         if (g_gameManager == this) g_gameManager = nullptr;
     }
     void Tick(std::int32_t t) { tick_ = t; }
     void Install(Room* room) { InstallRoom(room); }
 };
 
-class Cycle : public Script {};
+class HandCycle : public Script {};
 
-// Without the build's pack (or when asked for none), views without pictures still glide and land.
-class BenchApp : public PokerApplication {
+class HeadlessApp : public PokerApplication {
 public:
-    explicit BenchApp(bool withPack) {
+    // With `withPack`, the library of the build's pack (found from the build's installation).
+    explicit HeadlessApp(bool withPack = false) {
         g_application = this;
         mainWindow_.SetViewRect(RECT{0, 0, 640, 480});
         mainWindow_.SetClientRect(RECT{0, 0, 640, 480});
         mainWindow_.SetBackBuffer(new Picture(640, 480, 8));
         window_ = &mainWindow_;
-        const bool installed = withPack && chdir(zarnbench::BinFolder().c_str()) == 0;
+        const bool installed = withPack && chdir(BinFolder().c_str()) == 0;
         defaultLibrary_ = new ResourceLibrary(installed ? nullptr : "no such folder\\no such pack");
     }
     bool HasPack() const { return defaultLibrary_->PackCount() > 0; }
@@ -62,9 +65,9 @@ private:
     MainWindow mainWindow_;
 };
 
-class Table {
+class HeadlessTable {
 public:
-    Table() {
+    HeadlessTable() {
         HandEvaluator::PrepareTables();
         SetComputerPlayers(&players_);
         manager_.SetCardSpeed(0);
@@ -77,12 +80,12 @@ public:
         table_->SetUpTable();
         room_->SetModalPanel(nullptr);
     }
-    ~Table() {
+    ~HeadlessTable() {
         for (std::int32_t s = 0; s < 8; ++s) table_->GetSeat(s)->SetKind(kSeatEmpty);
         delete table_;
         SetComputerPlayers(nullptr);
     }
-    // The game at stake level 3, seats 0 up to `players` computers with $1,000 each, the rest empty.
+    // The game at stake level 3, computer seats 0 to players - 1 with $1,000 each, the rest empty.
     void Lay(std::int32_t game, std::int32_t players) {
         table_->SetGameType(game);
         table_->SetStakeLevel(3);
@@ -98,14 +101,12 @@ public:
             if (s < players) seat->SetCash(1000);
         }
     }
-    // After each pass the changed rectangles are drawn into the back buffer, or dropped as a
-    // paint would take them away (the drawing itself not measured).
-    void Draw(bool drawn) { drawn_ = drawn; }
-    template <class Family>
+    // One script of the hand, as the hand cycle's child, run to its end.
+    template <class FamilyScript>
     void Run() {
-        auto* cycle = new Cycle;
+        auto* cycle = new HandCycle;
         room_->SetScript(cycle);
-        cycle->SetChild(new Family(cycle));
+        cycle->SetChild(new FamilyScript(cycle));
         for (std::int32_t passes = 0; passes < 1000000 && cycle->GetChild(); ++passes) {
             Script* s = cycle->GetChild();
             const std::int32_t wake = s->GetWakeTick();
@@ -117,17 +118,20 @@ public:
             if (drawn_)
                 window->Flush(RECT{0, 0, 640, 480});
             else
-                DeleteDirtyRects(window->DirtyList());
+                DeleteDirtyRects(window->DirtyList());  // what a paint would take away
         }
     }
+    // Each pass's changed rectangles drawn into the back buffer instead of dropped.
+    void Draw(bool drawn) { drawn_ = drawn; }
+    PokerTable* Table() const { return table_; }
 
 private:
     QuietPlayers players_;
-    Manager manager_;
+    HandManager manager_;
     Room* room_ = nullptr;
     PokerTable* table_ = nullptr;
     std::int32_t tick_ = 1;
     bool drawn_ = false;
 };
 
-}  // namespace headless
+}  // namespace zarnbench

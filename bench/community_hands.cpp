@@ -14,8 +14,8 @@ namespace {
 // The arguments: the game type, and 1 to draw every pass.
 void BM_WholeCommunityHand(benchmark::State& state) {
     // Kept to the end of the process: the room and the table only go with the program.
-    static headless::BenchApp* app = new headless::BenchApp(true);
-    static headless::Table* table = new headless::Table;
+    static zarnbench::HeadlessApp* app = new zarnbench::HeadlessApp(true);
+    static zarnbench::HeadlessTable* table = new zarnbench::HeadlessTable;
     if (state.range(1) && !app->HasPack()) {
         state.SkipWithError("zarn.prf not found: no drawing");
         return;
