@@ -35,6 +35,17 @@ function(zarn_layer layer)
   set_property(GLOBAL PROPERTY ZARN_LAYER_SEES_${layer} ${ARGN})
 endfunction()
 
+# zarn_layer_part(layer folder/sub): the layer also sees one subfolder of a folder it does not see
+# (netplay/ sees client/wexo, not the rest of client/).
+function(zarn_layer_part layer part)
+  set(view ${ZARN_LAYER_DIR}/${layer})
+  get_filename_component(parent ${part} DIRECTORY)
+  file(MAKE_DIRECTORY ${view}/${parent})
+  if(NOT IS_SYMLINK ${view}/${part})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${part} ${view}/${part} SYMBOLIC)
+  endif()
+endfunction()
+
 # zarn_sees(target layer): the target compiles with the layer's view of the source tree.
 function(zarn_sees target layer)
   if(NOT IS_DIRECTORY ${ZARN_LAYER_DIR}/${layer})

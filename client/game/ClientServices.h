@@ -5,12 +5,8 @@
 
 #include <cstdint>
 
+#include "client/wexo/WexoServices.h"
 #include "platform/win32.h"
-
-// Returns what MessageBox would; without one registered the system box is used.
-using GameMessageBoxFunction = int (*)(HWND owner, const char* text, const char* caption, UINT flags);
-void SetGameMessageBox(GameMessageBoxFunction function);
-int ShowGameMessageBox(HWND owner, const char* text, const char* caption, UINT flags);
 
 // Adds the caption line of a sound to the chat window when one is open.
 using ChatSoundLineFunction = void (*)(std::int32_t soundId);
@@ -22,7 +18,3 @@ void AddChatSoundLine(std::int32_t soundId);
 using ClientLeaveFunction = void (*)();
 void SetClientLeave(ClientLeaveFunction function);
 void RunClientLeave();
-
-// Set by the network session while the validation library runs; the quit question waits for it.
-void SetValidationRunning(bool running);
-bool ValidationRunning();
