@@ -77,6 +77,7 @@ void NetworkClient::Log(const std::string& fields) { PlatformLogEvent("net", fie
 void NetworkClient::Lose(const std::string& why) {
     if (lost_) return;
     lost_ = true;
+    unconfirmed_.clear();  // nothing is sent again once lost
     Log("lost\t" + why);
     std::lock_guard<std::mutex> lock(presenceMutex_);
     presenceRenewing_ = false;

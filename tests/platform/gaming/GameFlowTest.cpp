@@ -248,6 +248,14 @@ TEST_F(Flow, PlayersWithServerUsersOfTheirOwnPlayAndWriteOnlyWhatIsTheirs) {
     ASSERT_TRUE(StatusBecomes(*bob, 1));
     ASSERT_EQ(alice->Send("mine", 4), 1);
     EXPECT_EQ(NextFrame(*bob, 0), "mine");
+    // Connections the server cuts are made again as the slot's own users (the default one is off).
+    Raw({"CLIENT", "KILL", "TYPE", "normal", "SKIPME", "yes"});
+    ASSERT_EQ(alice->Send("again", 5), 1);
+    EXPECT_TRUE(Until([&] {
+        alice->CheckAny();
+        return NextFrame(*bob, 0, 20) == "again";
+    }));
+    EXPECT_EQ(LogCount("net\treconnected\t" + std::to_string(game)), 2);
     ASSERT_EQ(bob->WriteBuffer("bb", 2, 20), 1);
     char seen[2] = {};
     EXPECT_TRUE(Until([&] { return alice->ReadBuffer(seen, 2, 20) == 1 && seen[0] == 'b'; }, 2000));
