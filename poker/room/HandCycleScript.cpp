@@ -94,7 +94,10 @@ void HandCycleScript::ShowWaitingLabel() {
 void HandCycleScript::RemoveWaitingLabel() {
     ScreenObject* label = waitingLabel_;
     waitingLabel_ = nullptr;
-    if (label) label->SetOwnerSlot(nullptr);
+    if (!label) return;
+    label->SetOwnerSlot(nullptr);
+    // Hidden first, so that the table is drawn again where it stood.
+    label->Hide();
     delete label;
 }
 
@@ -287,7 +290,9 @@ void HandCycleScript::WaitForAnswers() {
     }
     for (std::int32_t s = 0; s < PokerTable::kSeats; ++s)
         if (PlayerSeat* seat = table->GetSeat(s)) seat->SetAnsweredFlag(0);
-    if (TableScreensService* screens = TableScreens()) screens->ClickTableButton(4);
+    // What the deal panel's Deal button does in network play; the panel itself was never opened,
+    // so a click on its button would be refused.
+    if (table->ChooseDealersGame()) table->StartDeal();
 }
 
 void HandCycleScript::StartHandScript() {

@@ -29,6 +29,8 @@ public:
     virtual void BeginHand() = 0;
     // The handshake is over: held messages go on, from any sender.
     virtual void ClearPendingAnswerState() = 0;
+    // 1: received game messages wait (a panel has just sent this player's move); 0: they go on.
+    virtual void HoldMessages(std::int32_t hold) = 0;
     // The chat line with its hot key, shown and laid out at (x, y); the caller owns it. Null: none.
     virtual ScreenObject* MakeChatPanel(std::int32_t hotKey, std::int32_t x, std::int32_t y) = 0;
 };

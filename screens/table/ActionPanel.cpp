@@ -9,6 +9,7 @@
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 #include "screens/table/PanelLabel.h"
+#include "screens/table/PanelNetwork.h"
 
 namespace {
 
@@ -141,9 +142,12 @@ void ActionPanel::Open(std::int32_t raiseAmount, std::int32_t raiseFlag, std::in
         }
     }
     Show();
+    panelnet::PlayPanelSound();
 }
 
 void ActionPanel::Choose(std::int32_t result) {
     SetResult(result);
     Hide();
+    // A raise goes out from the bet panel, with its amount.
+    if (result == kCall || result == kFold) panelnet::SendBet(result, 0);
 }

@@ -3,6 +3,7 @@
 #include "engine/script/Script.h"
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
+#include "screens/table/PanelNetwork.h"
 
 AnteChoiceButton::AnteChoiceButton(AntePanel* panel, std::int32_t picture, std::int32_t result)
     : CommandButton(0), panel_(panel), result_(result) {
@@ -38,6 +39,7 @@ void AntePanel::Open(Script* script) {
     script_ = script;
     SetResult(0);
     Show();
+    panelnet::PlayPanelSound();
 }
 
 void AntePanel::Choose(std::int32_t result) {
@@ -45,6 +47,14 @@ void AntePanel::Choose(std::int32_t result) {
     PlayerSeat* seat = table ? table->GetSeat(table->GetCurrentSeat()) : nullptr;
     SetResult(result);
     Hide();
+    if (panelnet::InNetworkGame()) {
+        const std::int32_t antes = result == kAnte ? 1 : 0;
+        panelnet::Send(panelnet::kAnteMessage, &antes, 1);
+        if (seat) {
+            seat->SetAnsweredFlag(1);
+            seat->ShowActionBubble(result == kAnte ? 200 : 201, 0);
+        }
+    }
     if (seat) seat->SetHandState(result == kAnte ? kHandIn : kHandSittingOut);
     if (script_) script_->AdvanceAfter(0);
 }

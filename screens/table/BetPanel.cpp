@@ -5,8 +5,12 @@
 #include "engine/text/TextLabel.h"
 #include "poker/table/PlayerSeat.h"
 #include "screens/table/PanelLabel.h"
+#include "screens/table/PanelNetwork.h"
 
 namespace {
+
+// The action of a bet or raise in BET_MESSAGE.
+constexpr std::int32_t kRaiseAction = 2;
 
 struct ChipPlace {
     std::int32_t standard, alternate, x, y, step;
@@ -209,5 +213,6 @@ void BetPanel::RemoveChip(std::int32_t s) {
 
 void BetPanel::Confirm() {
     if (bet_ <= 0 || bet_ < minimum_) return;
+    panelnet::SendBet(kRaiseAction, bet_);
     OnOk();
 }

@@ -11,13 +11,13 @@
 #include "poker/table/PokerTable.h"
 #include "poker/table/TableScreensService.h"
 #include "screens/table/PanelLabel.h"
+#include "screens/table/PanelNetwork.h"
 
 namespace {
 
 constexpr std::int32_t kAtmCommand = 40217;
-constexpr std::int32_t kPanelSound = 901;
 
-bool NetworkPlay() { return CurrentNetworkSession() != nullptr; }
+bool NetworkPlay() { return panelnet::InNetworkGame(); }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void DealPanel::Build() {
 
 void DealPanel::Open() {
     Show();
-    if (NetworkPlay() && g_gameManager && g_gameManager->GetSoundEffect()) g_gameManager->GetSoundEffect()->Play(kPanelSound);
+    panelnet::PlayPanelSound();
 }
 
 void DealPanel::Deal() {

@@ -7,6 +7,7 @@
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 #include "screens/table/PanelLabel.h"
+#include "screens/table/PanelNetwork.h"
 
 DiscardCardButton::DiscardCardButton(DiscardPanel* panel, std::int32_t k) : CommandButton(0), panel_(panel), k_(k) {
     SetView(DiscardPanel::kNoCardPicture);
@@ -63,6 +64,7 @@ void DiscardPanel::Open(std::int32_t maxDiscards, const std::int32_t* presetFlag
         if (preset) ++marked_;
     }
     Show();
+    panelnet::PlayPanelSound();
 }
 
 void DiscardPanel::OnOk() {

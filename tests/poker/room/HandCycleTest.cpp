@@ -52,18 +52,13 @@ public:
         return recordResult_;
     }
     void ResetPlayer(std::int16_t) override { calls_.push_back("reset"); }
-    void ClickTableButton(std::int32_t button) override {
-        calls_.push_back("click " + std::to_string(button));
-        // As the deal panel's Deal button does.
-        if (button == 4 && dealOnClick_ && CurrentTable()) CurrentTable()->StartDeal();
-    }
+    void ClickTableButton(std::int32_t button) override { calls_.push_back("click " + std::to_string(button)); }
     int Count(const std::string& call) const {
         int n = 0;
         for (const std::string& c : calls_) n += c == call;
         return n;
     }
     Script* woken_ = nullptr;
-    bool dealOnClick_ = false;
     std::int32_t bank_ = 900000;
     std::int32_t loans_ = 0;
     std::int32_t recordResult_ = 0;
@@ -250,8 +245,10 @@ protected:
         HandCycleTest::SetUp();
         SetCurrentNetworkSession(&session_);
         SetNetworkGame(&game_);
+        SetFamilyScripts(kGameNetworkDraw, MakeDeal, MakeHand);
     }
     void TearDown() override {
+        SetFamilyScripts(kGameNetworkDraw, nullptr, nullptr);
         HandCycleTest::TearDown();
         SetNetworkGame(nullptr);
         SetCurrentNetworkSession(nullptr);
@@ -386,10 +383,10 @@ TEST_F(NetworkHandCycleTest, EveryPresentSeatAnswersBeforeTheScriptDeals) {
     table.GetSeat(0)->SetAnsweredFlag(1);
     table.GetSeat(5)->SetAnsweredFlag(1);
     Run(4);
-    EXPECT_EQ(0, screens_.Count("click 4"));
+    EXPECT_EQ(0, g_deals);
     table.GetSeat(2)->SetAnsweredFlag(1);
     Run(2);
-    EXPECT_EQ(1, screens_.Count("click 4"));
+    EXPECT_EQ(1, g_deals);
     EXPECT_EQ(0, table.GetSeat(2)->GetAnsweredFlag());
 }
 
@@ -401,7 +398,7 @@ TEST_F(NetworkHandCycleTest, ASeatWhosePlayerLeftIsEmptiedAndNotWaitedFor) {
     // Bob leaves while his answer is awaited.
     table.GetSeat(2)->SetLeftFlag(1);
     Run(2);
-    EXPECT_EQ(1, screens_.Count("click 4"));
+    EXPECT_EQ(1, g_deals);
     PlayerSeat* bob = table.GetSeat(2);
     EXPECT_EQ(kSeatEmpty, bob->GetKind());
     EXPECT_EQ(-1, bob->GetCharacterId());
@@ -410,9 +407,7 @@ TEST_F(NetworkHandCycleTest, ASeatWhosePlayerLeftIsEmptiedAndNotWaitedFor) {
 }
 
 TEST_F(NetworkHandCycleTest, HandsFollowOneAnotherThroughTheNetworkFamilysScripts) {
-    SetFamilyScripts(kGameNetworkDraw, MakeDeal, MakeHand);
     game_.readyAtOnce_ = true;
-    screens_.dealOnClick_ = true;
     PokerTable& table = EnterAndWait();
     AnswerAll(table);
     Run(8);
@@ -428,7 +423,6 @@ TEST_F(NetworkHandCycleTest, HandsFollowOneAnotherThroughTheNetworkFamilysScript
     Run(8);
     EXPECT_EQ(2, g_hands);
     EXPECT_EQ(kSeatEmpty, table.GetSeat(0)->GetKind());
-    SetFamilyScripts(kGameNetworkDraw, nullptr, nullptr);
 }
 
 TEST_F(NetworkHandCycleTest, ARegisteredGameWithoutASessionStaysOffline) {

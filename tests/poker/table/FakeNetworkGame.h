@@ -43,6 +43,7 @@ public:
         if (readyAtOnce_) CueHandCycle();
     }
     void ClearPendingAnswerState() override { calls_.push_back("clear answers"); }
+    void HoldMessages(std::int32_t hold) override { calls_.push_back("hold " + std::to_string(hold)); }
     ScreenObject* MakeChatPanel(std::int32_t hotKey, std::int32_t x, std::int32_t y) override {
         calls_.push_back("chat " + std::to_string(hotKey) + " " + std::to_string(x) + " " + std::to_string(y));
         auto* panel = new FakeChatPanel;
