@@ -186,3 +186,70 @@ TEST_F(StudScriptTest, HumanSeesHisCardsWithHoleMarkersAndTheSeventhFaceUp) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace studtest;
+
+TEST_F(TutorialStudTest, CaptionsFollowTheStreetAndTheAdviceLightsAButton) {
+    Game(3);
+    Seat(0, kSeatHuman, 5000);
+    Seat(1, kSeatComputer, 5000);
+    Button(1);
+    players_.decide = [](std::int32_t, std::int32_t) { return CurrentTable()->GetBettingRound().CanCheck() ? ACTION_CHECK : ACTION_CALL; };
+    const std::size_t mark = looptest::LogMark();
+    ASSERT_TRUE(PlayHand());
+    const std::string log = looptest::LogSince(mark);
+    const std::size_t third = log.find("caption\tWorst Card Showing Blind Open\t\n");
+    ASSERT_NE(third, std::string::npos);
+    const std::size_t fourth = log.find("caption\tHigh Hand Showing Opens\t\n", third);
+    ASSERT_NE(fourth, std::string::npos);
+    EXPECT_NE(log.find("caption\t\t\n", fourth), std::string::npos);
+    ASSERT_FALSE(panels_.actionOpens.empty());
+    EXPECT_EQ(panels_.actionOpens[0].highlighted, 1);
+}
+
+TEST_F(TutorialStudTest, BaseballsCaptionRotatesOneStepEachTimeTheHumanIsAskedOnStreetThree) {
+    CurrentStudHand().baseballCaption = 2;  // lives across hands: the next showing is the third
+    Game(16);
+    Seat(0, kSeatHuman, 5000);
+    Seat(1, kSeatComputer, 5000);
+    Button(1);
+    players_.decide = [](std::int32_t, std::int32_t) { return CurrentTable()->GetBettingRound().CanCheck() ? ACTION_CHECK : ACTION_CALL; };
+    Stack({{S(12), H(12), K(12), D(11), S(10), H(10), K(10)}, {S(11), H(11), K(11), D(9), S(9), H(6), K(6)}});
+    const std::size_t mark = looptest::LogMark();
+    ASSERT_TRUE(PlayHand());
+    const std::string log = looptest::LogSince(mark);
+    EXPECT_EQ(Count(log, "caption\t4 Showing Receives Another Card\t"), 1u);
+    EXPECT_EQ(CurrentStudHand().baseballCaption, 3);
+    Stack({{S(12), H(12), K(12), D(11), S(10), H(10), K(10)}, {S(11), H(11), K(11), D(9), S(9), H(6), K(6)}});
+    const std::size_t again = looptest::LogMark();
+    ASSERT_TRUE(PlayHand());
+    EXPECT_EQ(Count(looptest::LogSince(again), "caption\t3's and 9's Wild\t"), 1u);
+}
+
+TEST_F(TutorialStudTest, CancelOnTheBetPanelReopensTheActionPanelWithTheSameAdvice) {
+    Game(10);
+    Seat(0, kSeatHuman, 5000);
+    Seat(1, kSeatComputer, 5000);
+    Button(1);
+    // Seat 0 shows the higher card and opens street 3.
+    Stack({{S(5), H(7), K(12)}, {S(12), H(12), K(0)}});
+    std::int32_t humanAdvice = 0;
+    players_.decide = [&](std::int32_t seat, std::int32_t street) {
+        if (seat == 0 && street == 3) ++humanAdvice;
+        if (seat == 1) return ACTION_CHECK;
+        return CurrentTable()->GetBettingRound().CanCheck() ? ACTION_BET : ACTION_CALL;
+    };
+    panels_.actions = {2, 1};
+    panels_.betAmounts = {-1};
+    ASSERT_TRUE(PlayHand());
+    EXPECT_EQ(humanAdvice, 1);
+    ASSERT_GE(panels_.actionOpens.size(), 2u);
+    EXPECT_EQ(panels_.actionOpens[0].highlighted, 2);
+    EXPECT_EQ(panels_.actionOpens[1].highlighted, 2);
+    // Home games choose the amount on the bet panel.
+    EXPECT_EQ(panels_.actionOpens[0].amount, -1);
+}
+
+}  // namespace

@@ -270,9 +270,11 @@ protected:
         for (std::int32_t i = 0; i < passes && cycle_->GetChild(); ++i) {
             Step();
             if (!cycle_->GetChild()) break;
+            // Before each turn and after each round (a move that leaves one player able to act
+            // has taken the uncalled part out of the pot until state 12 pays it back).
             const std::int32_t state = hand->GetState();
-            if (state < 51) {
-                EXPECT_EQ(MoneyWithPot(), money_) << "state " << state;
+            if (state == 3 || state == 12 || state == 13 || state == 50) {
+                EXPECT_EQ(MoneyWithPot(), money_) << "before state " << state + 1;
             }
             ExpectNoCardTwice();
             if (onPass) onPass(hand);
