@@ -203,6 +203,12 @@ bool ReadNetworkWord(Case& c, const std::string& word, const std::string& rest, 
     return true;
 }
 
+// "file-contains <file> <text>" or "file-lacks <file> <text>".
+Check FileCheck(const std::string& word, const std::string& rest, int lineNo) {
+    auto [name, text] = Split(rest);
+    return {word == "file-contains" ? Check::kFileContains : Check::kFileAbsent, Unescape(text), name, 0, lineNo};
+}
+
 // The words that belong to the player above them; false (why empty) for others.
 bool ReadPlayerWord(Player& p, const std::string& word, const std::string& rest, int lineNo, std::string& why) {
     if (word == "arg") p.args.push_back(Unescape(rest));
@@ -221,6 +227,8 @@ bool ReadPlayerWord(Player& p, const std::string& word, const std::string& rest,
     else if (word == "count") {
         auto [n, text] = Split(rest);
         p.checks.push_back({Check::kCount, Unescape(text), "", std::atoi(n.c_str()), lineNo});
+    } else if (word == "file-contains" || word == "file-lacks") {
+        p.checks.push_back(FileCheck(word, rest, lineNo));
     } else if (word == "exit") {
         if (rest == "any") p.anyExit = true;
         else p.exitCode = std::atoi(rest.c_str());
@@ -278,8 +286,7 @@ bool ReadCase(const std::string& path, Case& c) {
         } else if (word == "check") {
             c.checkPrograms.push_back(rest);
         } else if (word == "file-contains" || word == "file-lacks") {
-            auto [name, text] = Split(rest);
-            c.checks.push_back({word == "file-contains" ? Check::kFileContains : Check::kFileAbsent, Unescape(text), name, 0, lineNo});
+            c.checks.push_back(FileCheck(word, rest, lineNo));
         } else {
             return Fail(path + ":" + std::to_string(lineNo) + ": unknown word '" + word + "'");
         }

@@ -1,6 +1,7 @@
 // A test build of the client for the session's network cases: its room makes the client's
 // session ("KelvoPoker2", the command line) with a game handler, a chat window and a menu hook
-// that log what they get, and mirrors the developer log into the platform log.
+// that log what they get, and mirrors the developer log into the platform log (DEBUGLOG.TXT is
+// still written).
 //
 // Log lines: "wexo connected <0|1>", "wexo players <names in slot order> <own>" once the game
 // runs, "wexo add|remove|message <slot>", "wexo close", "chat <sender> <text>", "chat sound
@@ -16,6 +17,7 @@
 #include "client/wexo/WEXO.h"
 #include "client/wexo/WexoChatWindow.h"
 #include "client/wexo/WexoGameHandler.h"
+#include "engine/app/DebugLog.h"
 #include "engine/app/WinMain.h"
 #include "engine/core/DebugTrace.h"
 #include "engine/game/ProgramServices.h"
@@ -34,6 +36,10 @@ WEXO* g_session = nullptr;
 void Log(const char* kind, const std::string& fields) { PlatformLogEvent(kind, fields.c_str()); }
 
 void MirrorTrace(const char* text) {
+    // The program's developer log keeps getting every text: its sink is put back for the one call.
+    InstallDebugLog();
+    DebugTrace(text);
+    SetDebugTraceSink(MirrorTrace);
     std::string line(text);
     while (!line.empty() && line.back() == '\n') line.pop_back();
     Log("trace", line);
