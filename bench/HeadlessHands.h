@@ -1,12 +1,17 @@
 // What the benchmarks of whole headless hands share: a program without a real window (a back
-// buffer to draw into, a library without packs: views without pictures still glide and land),
+// buffer to draw into, a library without packs: views without pictures still glide and land;
+// or the build's pack, for a figure with drawing),
 // the program's computer players with characters that cue at once, CardSpeed 0 and Attitude 0,
 // and a table of computer seats whose hand scripts run with the clock jumped to each sleeping
-// script's next wake and the changed rectangles dropped after each pass (no drawing).
+// script's next wake and the changed rectangles dropped after each pass (no drawing), or drawn
+// into the back buffer.
 #pragma once
+
+#include <unistd.h>
 
 #include <cstdint>
 
+#include "bench/ZarnInstall.h"
 #include "engine/app/Application.h"
 #include "engine/game/PokerGameManager.h"
 #include "engine/game/Room.h"
@@ -44,14 +49,17 @@ class HandCycle : public Script {};
 
 class HeadlessApp : public PokerApplication {
 public:
-    HeadlessApp() {
+    // With `withPack`, the library of the build's pack (found from the build's installation).
+    explicit HeadlessApp(bool withPack = false) {
         g_application = this;
         mainWindow_.SetViewRect(RECT{0, 0, 640, 480});
         mainWindow_.SetClientRect(RECT{0, 0, 640, 480});
         mainWindow_.SetBackBuffer(new Picture(640, 480, 8));
         window_ = &mainWindow_;
-        defaultLibrary_ = new ResourceLibrary("no such folder\\no such pack");
+        const bool installed = withPack && chdir(BinFolder().c_str()) == 0;
+        defaultLibrary_ = new ResourceLibrary(installed ? nullptr : "no such folder\\no such pack");
     }
+    bool HasPack() const { return defaultLibrary_->PackCount() > 0; }
 
 private:
     MainWindow mainWindow_;
@@ -105,10 +113,16 @@ public:
             tick_ = wake > tick_ + 1 ? wake : tick_ + 1;
             manager_.Tick(tick_);
             room_->Update();
-            // What a paint would take away; the drawing itself is not measured.
-            if (MainWindow* window = g_application->Window()) DeleteDirtyRects(window->DirtyList());
+            MainWindow* window = g_application->Window();
+            if (!window) continue;
+            if (drawn_)
+                window->Flush(RECT{0, 0, 640, 480});
+            else
+                DeleteDirtyRects(window->DirtyList());  // what a paint would take away
         }
     }
+    // Each pass's changed rectangles drawn into the back buffer instead of dropped.
+    void Draw(bool drawn) { drawn_ = drawn; }
     PokerTable* Table() const { return table_; }
 
 private:
@@ -117,6 +131,7 @@ private:
     Room* room_ = nullptr;
     PokerTable* table_ = nullptr;
     std::int32_t tick_ = 1;
+    bool drawn_ = false;
 };
 
 }  // namespace zarnbench

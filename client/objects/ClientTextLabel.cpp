@@ -8,6 +8,7 @@
 #include "engine/panel/Panel.h"
 #include "engine/resource/ResourceLibrary.h"
 #include "engine/resource/ResourceType.h"
+#include "engine/text/FontCharacters.h"
 #include "engine/text/FontLoading.h"
 #include "engine/window/MainWindow.h"
 
@@ -45,8 +46,13 @@ const char* ClientTextLabel::GetText() const { return text_ ? text_ : ""; }
 void ClientTextLabel::SetTextClipped(const char* text) {
     SetText(text);
     if (!text_ || TextLength() > kLongestClippedText) return;
+    // Cut a whole character at a time, never inside one.
     std::int32_t length = TextLength();
-    while (length > 0 && GetLineWidth() >= GetWidth()) text_[--length] = '\0';
+    while (length > 0 && GetLineWidth() >= GetWidth()) {
+        std::int32_t last = 0;
+        for (std::int32_t at = 0; at < length; at += ReadFontCharacter(text_ + at).length) last = at;
+        text_[length = last] = '\0';
+    }
     Invalidate();
 }
 
@@ -94,20 +100,25 @@ void ClientTextLabel::SetAlpha(std::uint8_t alpha) {
 
 std::int32_t ClientTextLabel::GetLineWidth() const {
     std::int32_t width = 0;
-    for (const auto* p = reinterpret_cast<const std::uint8_t*>(GetText()); *p; ++p)
-        width += font_.Advance(*p == '\n' ? ' ' : *p);
+    for (const char* p = GetText(); *p;) {
+        const FontCharacter c = ReadFontCharacter(p);
+        p += c.length;
+        width += font_.Advance(c.code == '\n' ? ' ' : c.code);
+    }
     return width;
 }
 
 ClientTextLabel::LineSpan ClientTextLabel::LineAt(std::int32_t from) const {
-    const auto* text = reinterpret_cast<const std::uint8_t*>(GetText());
+    const char* text = GetText();
     const std::int32_t length = TextLength();
     const std::int32_t box = GetWidth();
     std::int32_t width = 0;
     std::int32_t lastSpace = -1;
     std::int32_t widthBeforeSpace = 0;
-    for (std::int32_t j = from; j < length; ++j) {
-        const std::uint8_t c = text[j];
+    for (std::int32_t j = from, step = 0; j < length; j += step) {
+        const FontCharacter character = ReadFontCharacter(text + j);
+        const std::uint8_t c = character.code;
+        step = character.length;
         const std::int32_t advance = font_.Advance(c);
         // A line feed ends its line; it belongs to it and is drawn at its end.
         if (c == '\n') return LineSpan{from, j + 1, width + advance, j + 1};
@@ -174,13 +185,17 @@ std::int32_t ClientTextLabel::BlockStartY(std::int32_t lines) const {
 }
 
 void ClientTextLabel::ComputeEndPosition() {
-    const auto* text = reinterpret_cast<const std::uint8_t*>(GetText());
+    const char* text = GetText();
     const std::int32_t top = BlockStartY(GetLineCount());
     endX_ = LineStartX(0) + 1;
     endY_ = top + 2;
     ForEachLine([&](const LineSpan& line, std::int32_t index) {
         std::int32_t x = LineStartX(line.width);
-        for (std::int32_t i = line.start; i < line.end; ++i) x += font_.Advance(text[i]);
+        for (std::int32_t i = line.start; i < line.end;) {
+            const FontCharacter c = ReadFontCharacter(text + i);
+            i += c.length;
+            x += font_.Advance(c.code);
+        }
         endX_ = x + 1;
         endY_ = top + index * font_.lineHeight + 2;
     });
@@ -192,13 +207,14 @@ void ClientTextLabel::Draw(const RECT& clip) {
     if (!DrawArea(clip, &target, &area)) return;
     FilledBox::Draw(clip);
     if (!sheet_ || !text_) return;
-    const auto* text = reinterpret_cast<const std::uint8_t*>(text_);
     const std::int32_t top = top_ + BlockStartY(GetLineCount());
     ForEachLine([&](const LineSpan& line, std::int32_t index) {
         std::int32_t x = left_ + LineStartX(line.width);
         const std::int32_t y = top + index * font_.lineHeight;
-        for (std::int32_t i = line.start; i < line.end; ++i) {
-            const GlyphEntry& g = font_.glyphs[text[i]];
+        for (std::int32_t i = line.start; i < line.end;) {
+            const FontCharacter c = ReadFontCharacter(text_ + i);
+            i += c.length;
+            const GlyphEntry& g = font_.glyphs[c.code];
             const RECT source = {g.left, g.top, g.right + font_.extraWidth + 1, g.bottom + font_.extraHeight + 1};
             const RECT glyph = {x, y, x + (source.right - source.left), y + (source.bottom - source.top)};
             const RECT shown = Intersect(glyph, area);
@@ -207,7 +223,7 @@ void ClientTextLabel::Draw(const RECT& clip) {
                                    source.left + shown.right - glyph.left, source.top + shown.bottom - glyph.top};
                 sheet_->Blit(target, shown, from, true, alpha_);
             }
-            x += font_.Advance(text[i]);
+            x += font_.Advance(c.code);
         }
     });
 }

@@ -131,6 +131,16 @@ int GameMessageBox(HWND owner, const char* text, const char* caption, UINT type)
     int ids[2] = {0, 0};
     for (std::int32_t i = 0; i < box->ButtonCount(); ++i)
         if (GameMessageBoxButton* button = box->GetButton(i)) ids[i] = button->GetResult();
+    // The box owns the program's window as the system's box does: the window takes no second
+    // close, menu choice, click or key until the box is done, and the box takes the keys.
+    MainWindow* window = g_application ? g_application->Window() : nullptr;
+    const HWND main = window ? window->Handle() : nullptr;
+    const bool disabled = main && box->HasOwnWindow() && IsWindowEnabled(main);
+    const HWND previousActive = GetActiveWindow();
+    if (disabled) {
+        EnableWindow(main, FALSE);
+        SetActiveWindow(handle);
+    }
     PlatformOwnBoxOpened(handle);
     while (!box->IsDone()) {
         if (g_application) g_application->Idle();
@@ -146,7 +156,9 @@ int GameMessageBox(HWND owner, const char* text, const char* caption, UINT type)
     }
     const int result = box->GetResult();
     PlatformOwnBoxClosed(handle, caption, text, result);
+    if (disabled) EnableWindow(main, TRUE);
     delete box;
+    if (disabled && previousActive != handle && IsWindow(previousActive)) SetActiveWindow(previousActive);
     return result;
 }
 

@@ -20,13 +20,8 @@ constexpr const char* kProgramTitle = "Kelvo Rallon";
 constexpr DWORD kClosePauseMs = 250;
 constexpr DWORD kPeriodicCheckMs = 1000;
 
-HWND MainWindowHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
-
 int Box(const char* text, const char* caption, UINT flags) {
-    return ShowGameMessageBox(MainWindowHandle(), text, caption, flags);
+    return ShowGameMessageBox(WexoSessionBase::MainWindowHandle(), text, caption, flags);
 }
 
 int BindingBox(const char* text, const char* caption) { return Box(text, caption, MB_TASKMODAL); }
@@ -169,7 +164,7 @@ void WEXO::ReceiveMessages() {
         const std::int32_t connection = CheckConnection();
         if (connection == 0) {
             if (!g_gameManager || g_gameManager->GetRoomNumber() != kWexoNetworkEntryRoom)
-                PostMessageA(MainWindowHandle(), WM_COMMAND, kWexoLostConnectionCommand, 0);
+                PostMessageA(WexoSessionBase::MainWindowHandle(), WM_COMMAND, kWexoLostConnectionCommand, 0);
             return;
         }
         if (connection == 1) return;

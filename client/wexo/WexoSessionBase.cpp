@@ -20,14 +20,14 @@ constexpr const char* kEntryNames[kWexoEntryCount] = {
     "SetGameState",           "TellMeChatMessReceived", "TellMeSpecialChatReceived", "SetGameServerBufferData",
     "GetGameServerBufferData", "GetGatheringPlaceHwnd"};
 
-HWND MainWindowHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
-
 }  // namespace
 
 WexoSessionBase::WexoSessionBase() = default;
+
+HWND WexoSessionBase::MainWindowHandle() {
+    MainWindow* window = g_application ? g_application->Window() : nullptr;
+    return window ? window->Handle() : nullptr;
+}
 
 WexoSessionBase::~WexoSessionBase() { ClearQueue(); }
 

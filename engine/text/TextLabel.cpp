@@ -7,6 +7,7 @@
 #include "engine/graphics/Picture.h"
 #include "engine/resource/ResourceLibrary.h"
 #include "engine/resource/ResourceType.h"
+#include "engine/text/FontCharacters.h"
 #include "engine/text/FontLoading.h"
 
 char* CopyText(const char* text) {
@@ -102,12 +103,13 @@ TextSize TextLabel::Measure(const char* text) const {
     std::int32_t pen = 0;
     std::int32_t width = 0;
     std::int32_t lines = 0;
-    const auto* p = reinterpret_cast<const std::uint8_t*>(text ? text : "");
-    for (; *p; ++p) {
-        pen += font_.Advance(*p);
+    for (const char* p = text ? text : ""; *p;) {
+        const FontCharacter c = ReadFontCharacter(p);
+        p += c.length;
+        pen += font_.Advance(c.code);
         width = std::max(width, pen);
         // The terminating zero is looked up like any character.
-        const std::uint8_t next = p[1];
+        const std::uint8_t next = ReadFontCharacter(p).code;
         if (next == '\n' || pen + font_.Advance(next) - font_.extraWidth > boxWidth_) {
             pen = 0;
             lines += font_.lineHeight;
@@ -147,17 +149,19 @@ void TextLabel::Render() {
     std::int32_t x = HorizontalStart(size.width, boxWidth_);
     std::int32_t y = VerticalStart(size.height, boxHeight_);
     surface_->Fill(RECT{0, 0, surfaceWidth, surfaceHeight}, backColor_);
-    for (const auto* p = reinterpret_cast<const std::uint8_t*>(text_); *p; ++p) {
-        const GlyphEntry& glyph = font_.glyphs[*p];
+    for (const char* p = text_; *p;) {
+        const FontCharacter c = ReadFontCharacter(p);
+        p += c.length;
+        const GlyphEntry& glyph = font_.glyphs[c.code];
         const RECT source = {glyph.left, glyph.top, glyph.right + font_.extraWidth + 1, glyph.bottom + font_.extraHeight + 1};
         const RECT target = {x, y, x + (source.right - source.left), y + (source.bottom - source.top)};
         if (!RectEmpty(source)) sheet_->Blit(surface_, target, source, true);
-        x += font_.Advance(*p);
-        const std::uint8_t next = p[1];
+        x += font_.Advance(c.code);
+        const std::uint8_t next = ReadFontCharacter(p).code;
         if (next == '\n' || x + font_.Advance(next) - font_.extraWidth > surfaceWidth) {
             // The rest of the text is aligned by its own widest line.
             y += font_.lineHeight;
-            x = HorizontalStart(Measure(reinterpret_cast<const char*>(p + 1)).width, boxWidth_);
+            x = HorizontalStart(Measure(p).width, boxWidth_);
         }
     }
     right_ = left_ + surfaceWidth;

@@ -235,7 +235,8 @@ void InputScript::Execute(const Step& step) {
         else Report("command " + std::to_string(step.number) + ": there is no main window");
         break;
     case Step::Close:
-        if (d.mainWindow) PostTo(d.mainWindow->handle, WM_CLOSE, 0, 0);
+        // As the user's close: a main window that a box has disabled takes none.
+        if (d.mainWindow) QueueInput(Make(RawInput::CloseRequest, 0));
         else Report("close: there is no main window");
         break;
     case Step::Screenshot: WriteScreenshot(step.text); break;

@@ -23,6 +23,7 @@ struct Mover {
     PlayerSeat* seat = table ? table->GetSeat(table->GetCurrentSeat()) : nullptr;
     std::int32_t unit = 1;
     std::int32_t cashUnits = 0;
+    std::int32_t paid = 0;
 
     Mover() {
         if (!seat) return;
@@ -36,7 +37,13 @@ struct Mover {
         const std::int32_t dollars = units * unit;
         seat->SubtractCash(dollars);
         seat->UpdateCashText();
-        table->UpdatePot(dollars);
+        paid += dollars;
+    }
+    // The pot label is drawn from the betting round's pot, so it follows the move.
+    std::int32_t Shown(std::int32_t result) {
+        table->UpdatePot(paid);
+        paid = 0;
+        return result;
     }
     void GoAllIn() {
         Pay(cashUnits);
@@ -59,11 +66,11 @@ std::int32_t CommunityAnte() {
     const std::int32_t ante = m.table->GetAnte();
     if (ante < m.cashUnits) {
         m.Pay(ante);
-        return m.Round().PayAnte();
+        return m.Shown(m.Round().PayAnte());
     }
     // Cash equal to the ante puts the seat all in.
     m.GoAllIn();
-    return m.Round().PayAnteAllIn(m.cashUnits);
+    return m.Shown(m.Round().PayAnteAllIn(m.cashUnits));
 }
 
 std::int32_t CommunityCall(std::int32_t dryRun) {
@@ -75,12 +82,12 @@ std::int32_t CommunityCall(std::int32_t dryRun) {
         if (dryRun) return kCommunityDryRun;
         m.Pay(toCall);
         m.seat->ShowActionBubble(kBubbleCall, 0);
-        return m.Round().Call();
+        return m.Shown(m.Round().Call());
     }
     Code(kCodeAllIn);
     if (dryRun) return kCommunityDryRun;
     m.GoAllIn();
-    return m.Round().CallAllIn(m.cashUnits);
+    return m.Shown(m.Round().CallAllIn(m.cashUnits));
 }
 
 std::int32_t CommunityBet(std::int32_t dryRun, std::int32_t units) {
@@ -94,12 +101,12 @@ std::int32_t CommunityBet(std::int32_t dryRun, std::int32_t units) {
         // Before the flop of a casino game the blinds have opened the pot.
         const bool raise = CurrentCommunityHand().boardCount == 0 && m.table->IsHomeGame() != 1;
         m.seat->ShowActionBubble(raise ? kBubbleRaise : kBubbleOpen, units * m.unit);
-        return m.Round().Bet(units);
+        return m.Shown(m.Round().Bet(units));
     }
     Code(kCodeAllIn);
     if (dryRun) return kCommunityDryRun;
     m.GoAllIn();
-    return m.Round().BetAllIn(m.cashUnits);
+    return m.Shown(m.Round().BetAllIn(m.cashUnits));
 }
 
 std::int32_t CommunityRaise(std::int32_t dryRun, std::int32_t units) {
@@ -114,14 +121,14 @@ std::int32_t CommunityRaise(std::int32_t dryRun, std::int32_t units) {
         if (dryRun) return kCommunityDryRun;
         m.Pay(toCall + raise);
         m.seat->ShowActionBubble(kBubbleRaise, raise * m.unit);
-        return m.Round().Raise(raise);
+        return m.Shown(m.Round().Raise(raise));
     }
     if (given && m.cashUnits - toCall < m.table->GetMinimumBet()) return CommunityCall(dryRun);
     Code(kCodeAllIn);
     if (dryRun) return kCommunityDryRun;
     const std::int32_t rest = m.cashUnits - toCall;
     m.GoAllIn();
-    return m.Round().RaiseAllIn(rest);
+    return m.Shown(m.Round().RaiseAllIn(rest));
 }
 
 std::int32_t CommunityBlindBet(std::int32_t units) {
@@ -131,11 +138,11 @@ std::int32_t CommunityBlindBet(std::int32_t units) {
         Code(kCodeBlind);
         m.Pay(units);
         m.seat->ShowActionBubble(kBubbleBlindOpen, units * m.unit);
-        return m.Round().PostBlind(units, true);
+        return m.Shown(m.Round().PostBlind(units, true));
     }
     Code(kCodeAllIn);
     m.GoAllIn();
-    return m.Round().BetAllIn(m.cashUnits);
+    return m.Shown(m.Round().BetAllIn(m.cashUnits));
 }
 
 std::int32_t CommunityBigBlind() {
@@ -146,16 +153,16 @@ std::int32_t CommunityBigBlind() {
     if (toCall >= m.cashUnits) {
         Code(kCodeAllIn);
         m.GoAllIn();
-        return m.Round().CallAllIn(m.cashUnits);
+        return m.Shown(m.Round().CallAllIn(m.cashUnits));
     }
     if (static_cast<std::int64_t>(toCall) + raise >= m.cashUnits) {
         Code(kCodeAllIn);
         const std::int32_t rest = m.cashUnits - toCall;
         m.GoAllIn();
-        return m.Round().RaiseAllIn(rest);
+        return m.Shown(m.Round().RaiseAllIn(rest));
     }
     Code(kCodeBlind);
     m.Pay(raise + toCall);
     m.seat->ShowActionBubble(kBubbleBlindRaise, raise * m.unit);
-    return m.Round().PostBlindRaise(raise, true);
+    return m.Shown(m.Round().PostBlindRaise(raise, true));
 }

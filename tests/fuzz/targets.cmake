@@ -19,3 +19,5 @@ zarn_fuzz_target(script script tests/fuzz/fuzz_script.cpp platform/backend/Scrip
 zarn_fuzz_target(popl popl tests/fuzz/fuzz_popl.cpp opponents/characters/CharacterRecord.cpp)
 zarn_fuzz_target(savedtable savedtable tests/fuzz/fuzz_savedtable.cpp poker/table/SavedTable.cpp)
 zarn_fuzz_target(gaming_replies gaming_replies tests/fuzz/fuzz_gaming_replies.cpp platform/gaming/ReplyDecoders.cpp)
+zarn_fuzz_target(named_parameters named_parameters tests/fuzz/fuzz_named_parameters.cpp client/wexo/NamedParameters.cpp client/wexo/WexoMessage.cpp)
+zarn_fuzz_target(wexo_frames wexo_frames tests/fuzz/fuzz_wexo_frames.cpp tests/fuzz/WexoFuzzStubs.cpp client/wexo/WEXO.cpp client/wexo/ZarnWEXO.cpp client/wexo/WexoSessionBase.cpp client/wexo/WexoMessage.cpp client/wexo/NamedParameters.cpp client/wexo/PointerList.cpp client/wexo/WexoServices.cpp client/wexo/WexoGameHandler.cpp engine/game/NetworkSession.cpp)

@@ -457,10 +457,10 @@ PLATFORM_API int PlatformOwnBoxAnswer(HWND box, const int* buttonIds, int count)
     if (!d.answers.empty() && !d.modalBoxes.empty() && d.modalBoxes.back() == box) {
         const std::string word = d.answers.front();
         d.answers.pop_front();
+        // Closed as the layer's boxes are: Cancel, or the only button; a Yes/No box stays up.
         if (word == "close") {
-            for (int escape : {IDCANCEL, IDNO})
-                if (Offers(buttonIds, count, escape)) return escape;
-            return buttonIds[count - 1];
+            if (Offers(buttonIds, count, IDCANCEL)) return IDCANCEL;
+            return count == 1 ? buttonIds[0] : 0;
         }
         const int id = AnswerId(word);
         if (Offers(buttonIds, count, id)) return id;

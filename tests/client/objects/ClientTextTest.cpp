@@ -90,6 +90,50 @@ TEST_F(ClientTextTest, GlyphsBlendWithTheLabelsAlphaOverA24BitBackBuffer) {
     EXPECT_EQ(pixel(151, 104), (std::array<int, 3>{0, 0, 0}));
 }
 
+TEST_F(ClientTextTest, UtfEightTextsAreLaidOutDrawnAndClippedAsLatinOneCharacters) {
+    const int r = texttest::kRegistered;
+    const struct {
+        const char* text;
+        std::int32_t box, lines, width;
+    } cases[] = {
+        {"Kelvo\u00ae Rallon", 200, 1, 5 * Advance('A') + Advance(r) + Advance(' ') + 6 * Advance('A')},
+        {"Kelvo\xae Rallon", 200, 1, 5 * Advance('A') + Advance(r) + Advance(' ') + 6 * Advance('A')},
+        {"AB\u00ae", 19, 2, 2 * Advance('A')},   // the sign alone goes to the next line
+        {"AB\u00ae", 20, 1, 2 * Advance('A') + Advance(r)},
+        {"A\u20ac", 100, 1, Advance('A') + Advance('?')},
+    };
+    for (const auto& c : cases) {
+        ClientTextLabel* label = MakeLabel(c.text, c.box);
+        EXPECT_EQ(label->GetLineCount(), c.lines) << c.text;
+        EXPECT_EQ(label->GetTextWidth(), c.width) << c.text;
+        if (c.lines == 1) {
+            EXPECT_EQ(label->GetLineWidth(), c.width) << c.text;
+        }
+        delete label;
+    }
+
+    // Clipping takes the sign away whole.
+    ClientTextLabel* clipped = MakeLabel("", 20);
+    clipped->SetTextClipped("AB\u00aeCD");
+    EXPECT_STREQ(clipped->GetText(), "AB");
+    delete clipped;
+
+    // The sign's glyph is inked right after the A.
+    window_.SetBackBuffer(new Picture(640, 480, 24));
+    window_.SetBackdrop(nullptr);
+    ClientTextLabel* label = MakeLabel("A\u00ae", 50);
+    label->SetBackColor(objtest::C(5, 5, 5));
+    window_.Invalidate(RECT{0, 0, 640, 480});
+    window_.RedrawAll();
+    Picture* back = window_.BackBuffer();
+    auto white = [back](int x, int y) {
+        const std::uint8_t* p = back->PixelBlock() + static_cast<std::size_t>(back->GetHeight() - 1 - y) * back->Stride() + 3 * x;
+        return p[0] == 255 && p[1] == 255 && p[2] == 255;
+    };
+    for (int x = 100 + Advance('A'); x < 100 + Advance('A') + texttest::GlyphWidth(r); ++x) EXPECT_FALSE(white(x, 104)) << x;
+    EXPECT_TRUE(white(100 + Advance('A') + texttest::GlyphWidth(r), 104));
+}
+
 TEST_F(ClientTextTest, ALineHeightOfItsOwnTakesOverFromTheNextFont) {
     ClientTextLabel* label = MakeLabel("AB CD", 20);
     label->SetLineHeight(14);

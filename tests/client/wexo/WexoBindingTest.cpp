@@ -11,12 +11,7 @@ using wexotest::g_boxes;
 using wexotest::Handler;
 using wexotest::WexoTest;
 
-class MainSession : public ZarnWEXO {
-public:
-    MainSession() : ZarnWEXO("KelvoPoker", " -startNetPoker") {}
-    void HandleMessage(WEXOMessage* message) override { kinds.push_back(message->kind); }
-    std::vector<int> kinds;
-};
+using wexotest::MainSession;
 
 // A folder holding the fake validation library and a network library that cannot be loaded.
 std::string BrokenNetworkFolder() {

@@ -9,12 +9,7 @@ using wexotest::Chat;
 using wexotest::g_trace;
 using wexotest::WexoTest;
 
-class MainSession : public ZarnWEXO {
-public:
-    MainSession() : ZarnWEXO("KelvoPoker", " -startNetPoker") {}
-    void HandleMessage(WEXOMessage* message) override { kinds.push_back(message->kind); }
-    std::vector<int> kinds;
-};
+using wexotest::MainSession;
 
 class MainTest : public WexoTest {
 protected:

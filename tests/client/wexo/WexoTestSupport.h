@@ -51,6 +51,14 @@ struct Chat : WexoChatWindow {
     std::vector<std::string> lines;
 };
 
+// The main program's session, with a game that records the kinds it is handed.
+class MainSession : public ZarnWEXO {
+public:
+    MainSession() : ZarnWEXO("KelvoPoker", " -startNetPoker") {}
+    void HandleMessage(WEXOMessage* message) override { kinds.push_back(message->kind); }
+    std::vector<int> kinds;
+};
+
 // Records what the session calls; answers as its fields say. Nodes are 16 bytes.
 class Handler : public WexoGameHandler {
 public:

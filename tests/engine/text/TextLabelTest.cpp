@@ -106,6 +106,33 @@ TEST_F(TextLabelTest, LaterLinesAreAlignedByTheWidestLineOfTheRestOfTheText) {
     EXPECT_EQ(InkSpan(wideFirst, kLineHeight + 2).second, 60 - 2);
 }
 
+TEST_F(TextLabelTest, UtfEightTextsReachTheFontsAsLatinOneCodes) {
+    const int r = texttest::kRegistered;
+    const struct {
+        const char* text;
+        std::int32_t width;
+    } cases[] = {
+        {"A\u00aeB", Advance('A') + Advance(r) + Advance('B')},
+        {"A\xae" "B", Advance('A') + Advance(r) + Advance('B')},                 // 8-bit text as it was
+        {"A\u20ac" "B", Advance('A') + Advance('?') + Advance('B')},             // past Latin-1
+        {"A\xc2" "B", Advance('A') + Advance(0xC2) + Advance('B')},              // a lead byte alone
+        {"A\xc2", Advance('A') + Advance(0xC2)},                                // cut by the end
+        {"\xc1\xae", Advance(0xC1) + Advance(r)},                               // overlong
+        {"\xed\xa0\x80", Advance(0xED) + Advance(0xA0) + Advance(0x80)},       // a surrogate
+    };
+    for (const auto& c : cases) {
+        TextLabel* label = MakeLabel(c.text, 5);
+        EXPECT_EQ(label->Measure(c.text).width, c.width) << c.text;
+        EXPECT_EQ(label->GetEndX(), c.width) << c.text;
+        delete label;
+    }
+    // The sign is inked right after the A.
+    TextLabel* label = MakeLabel("A\u00aeB", 5);
+    for (int x = Advance('A'); x < Advance('A') + texttest::GlyphWidth(r); ++x)
+        EXPECT_EQ(label->GetSurface()->PixelAt(x, 4), kInk) << x;
+    delete label;
+}
+
 TEST_F(TextLabelTest, TheSameTextDoesNotRedrawADifferentOneOfTheSameLengthDoes) {
     TextLabel* label = MakeLabel("AB", 5);
     ClearDirty();

@@ -11,13 +11,20 @@ constexpr int kLineHeight = 10;
 constexpr int kSheetId = 300;
 constexpr std::uint8_t kInk = 20;
 
-// Sheet widths of the glyphs: 'i' 2, space 3, 'W' 8, anything else printable 5.
+// The one code past ASCII with a glyph: Latin-1's registered sign.
+constexpr int kRegistered = 0xAE;
+
+// Sheet widths of the glyphs: 'i' 2, space 3, 'W' 8, the registered sign 7, anything else
+// printable 5.
 inline int GlyphWidth(int code) {
     if (code == 'i') return 2;
     if (code == ' ') return 3;
     if (code == 'W') return 8;
+    if (code == kRegistered) return 7;
     return 5;
 }
+
+inline bool HasGlyph(int code) { return (code >= 32 && code < 127) || code == kRegistered; }
 
 struct FontParams {
     int extraWidth = 0;
@@ -47,7 +54,7 @@ inline packmaker::Bytes FontBytes(const FontParams& p, int sheetId = kSheetId) {
             put(at + 2, 1 + p.spacing);
             put(at + 4, 0);
             put(at + 6, 0);
-        } else if (code >= 32 && code < 127) {
+        } else if (HasGlyph(code)) {
             put(at, 0);
             put(at + 2, x);
             put(at + 4, kLineHeight - 1);
@@ -62,7 +69,8 @@ inline packmaker::Bytes FontBytes(const FontParams& p, int sheetId = kSheetId) {
 inline packmaker::Bytes SheetBytes(const FontParams& p) {
     packmaker::IndexImage sheet(700, kLineHeight + 1);
     int x = 4;
-    for (int code = 32; code < 127; ++code) {
+    for (int code = 32; code <= kRegistered; ++code) {
+        if (!HasGlyph(code)) continue;
         for (int dx = 0; dx < GlyphWidth(code) + p.extraWidth; ++dx)
             for (int y = 2; y < 8; ++y) sheet.At(x + dx, y) = kInk;
         x += GlyphWidth(code) + 1 + p.extraWidth;
@@ -72,7 +80,7 @@ inline packmaker::Bytes SheetBytes(const FontParams& p) {
 
 inline int Advance(int code, const FontParams& p = FontParams()) {
     if (code == '\n') return 0;
-    if (code >= 32 && code < 127) return GlyphWidth(code) + p.spacing;
+    if (HasGlyph(code)) return GlyphWidth(code) + p.spacing;
     return 1 + p.spacing;
 }
 

@@ -60,8 +60,10 @@ GAMING_API int GetMyPlayerNumber() { return FakeGaming().own; }
 GAMING_API int GetPlayerXName(char* name, int slot) {
     name[0] = '\0';
     if (slot < 0 || slot > 7) return 0;
+    // A name of 64 characters or more comes without its end, as a careless library would write it.
     const std::string& n = FakeGaming().names[slot];
-    std::snprintf(name, 64, "%s", n.c_str());
+    std::memcpy(name, n.data(), std::min<std::size_t>(n.size(), 64));
+    if (n.size() < 64) name[n.size()] = '\0';
     return n.empty() ? 0 : 1;
 }
 GAMING_API int CheckGameConnectStatus() { return FakeGaming().connectStatus; }

@@ -14,6 +14,7 @@
 #include "engine/app/Application.h"
 #include "engine/objects/CardSprite.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/text/TextLabel.h"
 #include "poker/community/CommunityHandState.h"
 #include "poker/community/CommunityScripts.h"
 #include "poker/players/StandInComputerPlayers.h"
@@ -217,6 +218,15 @@ protected:
         return sum;
     }
     std::int64_t MoneyWithPot() { return TableMoney() + table_->GetBettingRound().GetPot() * table_->GetBetUnit(); }
+    // "Pot $1,234" as 1234; -1 without a label.
+    std::int64_t PotLabelDollars() const {
+        const TextLabel* label = table_->GetPotLabel();
+        if (!label) return -1;
+        std::int64_t dollars = 0;
+        for (const char* c = label->GetText(); *c; ++c)
+            if (*c >= '0' && *c <= '9') dollars = dollars * 10 + (*c - '0');
+        return dollars;
+    }
     void ExpectNoCardTwice() {
         std::multiset<std::uint8_t> seen;
         for (PlayerSeat* seat : {table_->GetBoard(), table_->GetSeat(0), table_->GetSeat(1), table_->GetSeat(2),
@@ -255,6 +265,11 @@ protected:
             const std::int32_t state = hand->GetState();
             if (state == 4 || state == 13 || state == 23) {
                 EXPECT_EQ(MoneyWithPot(), money_) << "state " << state;
+                // Between moves the label shows the pot after the last one, not before it.
+                if (state != 23) {
+                    EXPECT_EQ(PotLabelDollars(), table_->GetBettingRound().GetPot() * table_->GetBetUnit())
+                        << "state " << state;
+                }
             }
             ExpectNoCardTwice();
             if (onPass) onPass(hand);
