@@ -44,21 +44,6 @@ HandValue HandHighValue(const PokerTable& table, const PlayerSeat& seat) {
 
 bool FourUpOfOneSuit(const PlayerSeat& seat) { return seat.GetUpCards().GetLongestSuit() >= 4; }
 
-TableCharacter* ComputerCharacter(const PokerTable& table, std::int32_t s) {
-    const PlayerSeat* seat = table.GetSeat(s);
-    return seat && seat->GetKind() == kSeatComputer ? seat->GetCharacter() : nullptr;
-}
-
-void ReturnUncalledBet(PokerTable& table) {
-    BettingRound& round = table.GetBettingRound();
-    if (round.GetReturnedAmount() <= 0) return;
-    if (PlayerSeat* seat = table.GetSeat(table.SeatOfPosition(round.GetReturnedPosition()))) {
-        seat->AddCash(round.GetReturnedAmount() * Unit(table));
-        seat->UpdateCashText();
-    }
-    table.UpdatePot(0);
-}
-
 bool BigPot(const PokerTable& table, std::int32_t amount, std::int32_t n) {
     const std::int64_t limit =
         static_cast<std::int64_t>(Random(2 * n) + Random(2 * n) + 5) * table.GetMaximumLaterRounds();

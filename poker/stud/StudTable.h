@@ -9,10 +9,9 @@
 #include "poker/table/PokerTable.h"
 #include "poker/table/SeatSearch.h"
 
-class TableCharacter;
-
 namespace studtable {
 
+using tableseats::ComputerCharacter;
 using tableseats::CountSeats;
 using tableseats::Current;
 using tableseats::CurrentAfterButton;
@@ -20,6 +19,7 @@ using tableseats::Dealt;
 using tableseats::IsComputer;
 using tableseats::Live;
 using tableseats::NthSeat;
+using tableseats::ReturnUncalledBet;
 using tableseats::SeatAfter;
 using tableseats::Unit;
 
@@ -60,14 +60,9 @@ HandValue HandHighValue(const PokerTable& table, const PlayerSeat& seat);
 // Four or more up cards of one suit.
 bool FourUpOfOneSuit(const PlayerSeat& seat);
 
-// The seat's character when it is a computer seat with one.
-TableCharacter* ComputerCharacter(const PokerTable& table, std::int32_t seat);
 // The k-th (Random(count)) seat that passes, or -1 with none; draws nothing with none.
 template <class Test>
 std::int32_t DrawSeat(const PokerTable& table, Test test);
-
-// Gives the betting round's returned units back to their seat and refreshes the pot label.
-void ReturnUncalledBet(PokerTable& table);
 
 // The pot-size tests of the results, amounts in bet units (n players dealt).
 bool BigPot(const PokerTable& table, std::int32_t amount, std::int32_t n);

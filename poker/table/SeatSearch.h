@@ -6,6 +6,8 @@
 #include "poker/table/PlayerSeat.h"
 #include "poker/table/PokerTable.h"
 
+class TableCharacter;
+
 namespace tableseats {
 
 inline std::int32_t Unit(const PokerTable& table) { return table.GetBetUnit() > 0 ? table.GetBetUnit() : 1; }
@@ -54,6 +56,23 @@ std::int32_t CountSeats(const PokerTable& table, Test test) {
         if (seat && test(*seat)) ++n;
     }
     return n;
+}
+
+// The seat's character when it is a computer seat with one.
+inline TableCharacter* ComputerCharacter(const PokerTable& table, std::int32_t s) {
+    const PlayerSeat* seat = table.GetSeat(s);
+    return seat && seat->GetKind() == kSeatComputer ? seat->GetCharacter() : nullptr;
+}
+
+// Gives the betting round's returned units back to their seat and refreshes the pot label.
+inline void ReturnUncalledBet(PokerTable& table) {
+    BettingRound& round = table.GetBettingRound();
+    if (round.GetReturnedAmount() <= 0) return;
+    if (PlayerSeat* seat = table.GetSeat(table.SeatOfPosition(round.GetReturnedPosition()))) {
+        seat->AddCash(round.GetReturnedAmount() * Unit(table));
+        seat->UpdateCashText();
+    }
+    table.UpdatePot(0);
 }
 
 }  // namespace tableseats

@@ -116,6 +116,8 @@ public:
     std::int32_t pickerFlags[7] = {1, 1, 0, 0, 0, 0, 0};
     std::int16_t pickerOrder[7] = {-1, -1, 0, 1, 2, 3, 4};
     std::int32_t passOpens = 0, pickerOpens = 0;
+    bool awardTournament = true;
+    std::int32_t tournamentResults = 0;
 
     bool OpenActionPanel(std::int32_t amount, std::int32_t opened, std::int32_t, std::int32_t highlighted) override {
         actionOpens.push_back({amount, opened, highlighted});
@@ -172,7 +174,8 @@ public:
         return r;
     }
     bool OpenTournamentResult(bool, const char*, const char*, const char*, Script* script) override {
-        CurrentTable()->AwardTournament();
+        ++tournamentResults;
+        if (awardTournament) CurrentTable()->AwardTournament();
         if (script) script->AdvanceAfter(0);
         return true;
     }
