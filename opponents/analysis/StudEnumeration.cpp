@@ -4,6 +4,7 @@
 
 #include "engine/core/DebugTrace.h"
 #include "poker/cards/HandEvaluator.h"
+#include "poker/cards/HandLookupTables.h"
 
 namespace {
 
@@ -204,6 +205,76 @@ void CountCompletions(const CardSet& cards, CardMask unseen, std::int16_t counts
     Enumerate(hand.code, hand.count, unseen, MissingCards(hand.count, target, target == 7 ? 2 : 3), visit);
 }
 
+bool IsNaturalCode(std::uint8_t code) { return (code & 0x0F) <= 12 && hand_tables::SuitSlotOf(code) >= 0; }
+
+// Natural cards only, the usual case: the unseen cards listed once and the opponent's table key
+// (rank indexes up to four cards, summed card words from five) carried down the loops, so a set
+// of hidden cards costs one step and one look-up. False when the hands need the general path.
+bool CountNaturalMatchups(const Codes& opponent, CardMask unseen, int hidden, std::uint32_t seatHigh,
+                          std::int32_t* results[3]) {
+    using namespace hand_tables;
+    const int known = opponent.count;
+    const int n = known + hidden;
+    if (n < 1 || n > kMaxCards || unseen.GetJokers() != 0 || unseen.GetWildCards() != 0) return false;
+    for (int i = 0; i < known; ++i)
+        if (!IsNaturalCode(opponent.code[i])) return false;
+    std::uint8_t list[52];
+    int listed = 0;
+    Card card;
+    while (listed < 52 && unseen.TakeNext(card)) list[listed++] = card.Code();
+    if (unseen.TakeNext(card)) return false;
+
+    const Tables& t = Ready();
+    const bool small = n <= kMaxSmallCards;
+    std::uint8_t codes[kMaxCodes];
+    std::uint64_t key = 0;
+    for (int i = 0; i < known; ++i) {
+        codes[i] = opponent.code[i];
+        key = small ? key * 16 + (codes[i] & 0x0F) : key + kHighWords[codes[i]];
+    }
+    auto leaf = [&](std::uint64_t k) {
+        std::uint32_t v;
+        if (small) {
+            v = t.small[kHighStandard][kSmallOffset[n] + k];
+        } else if ((k + kSuitBias) & kFiveOfASuit) {
+            v = High(codes, n);
+        } else {
+            const std::uint64_t ranks = k & kHighKeyMask;
+            v = n == 5 ? t.Natural<5>(kHighStandard, ranks)
+                       : (n == 6 ? t.Natural<6>(kHighStandard, ranks) : t.Natural<7>(kHighStandard, ranks));
+        }
+        ++*results[CompareHigh(v, seatHigh)];
+    };
+    auto step = [&](std::uint64_t k, std::uint8_t code) {
+        return small ? k * 16 + (code & 0x0F) : k + kHighWords[code];
+    };
+    if (hidden == 0) {
+        leaf(key);
+        return true;
+    }
+    for (int a = 0; a < listed; ++a) {
+        codes[known] = list[a];
+        const std::uint64_t ka = step(key, list[a]);
+        if (hidden == 1) {
+            leaf(ka);
+            continue;
+        }
+        for (int b = a + 1; b < listed; ++b) {
+            codes[known + 1] = list[b];
+            const std::uint64_t kb = step(ka, list[b]);
+            if (hidden == 2) {
+                leaf(kb);
+                continue;
+            }
+            for (int c = b + 1; c < listed; ++c) {
+                codes[known + 2] = list[c];
+                leaf(step(kb, list[c]));
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void CountSevenStudCompletions(const CardSet& cards, CardMask unseen, std::int16_t counts[kStudCategoryCounts]) {
@@ -235,6 +306,7 @@ void CountStudMatchups(const CardSet& cards, CardMask unseen, const CardSet& opp
     const std::uint32_t seatHigh = High(seat.code, seat.count);
     Codes opponent(opponentKnown);
     std::int32_t* results[3] = {&opponentBetter, &tie, &seatBetter};
+    if (CountNaturalMatchups(opponent, unseen, hiddenCount, seatHigh, results)) return;
     auto visit = [&](const std::uint8_t* codes, int count, std::int32_t weight) {
         *results[CompareHigh(High(codes, count), seatHigh)] += weight;
     };

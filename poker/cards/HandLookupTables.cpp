@@ -202,6 +202,30 @@ void FillFlushes(Tables& t) {
     }
 }
 
+void FillSmall(Tables& t) {
+    for (int n = 1; n <= kMaxSmallCards; ++n) {
+        const int lists = 1 << (4 * n);
+        for (int list = 0; list < lists; ++list) {
+            std::uint8_t cards[kMaxSmallCards];
+            bool natural = true;
+            bool noCard = false;
+            for (int i = 0; i < n; ++i) {
+                const int d = (list >> (4 * (n - 1 - i))) & 0x0F;
+                natural = natural && d <= 12;
+                noCard = noCard || d == 15;
+                cards[i] = d == kJokerDigit  ? 0x5D
+                           : d == kWildDigit ? 0x6E
+                                             : static_cast<std::uint8_t>(kSuitOfSlot[i] + d);
+            }
+            if (noCard) continue;
+            const int slot = kSmallOffset[n] + list;
+            if (natural) t.small[kHighStandard][slot] = HandEvaluator::EvaluateByRules(cards, n, OptionsOf(kHighStandard));
+            for (int set : {kLowAcesLow, kLowAcesBoth})
+                t.small[set][slot] = HandEvaluator::EvaluateByRules(cards, n, OptionsOf(set));
+        }
+    }
+}
+
 }  // namespace
 
 const Tables* Build() {
@@ -217,6 +241,7 @@ const Tables* Build() {
         for (bool special : {false, true})
             for (int n = kMinCards; n <= kMaxCards; ++n) FillValues(t, n, special);
         FillFlushes(t);
+        FillSmall(t);
         return true;
     }();
     (void)built;

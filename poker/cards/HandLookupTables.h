@@ -1,4 +1,4 @@
-// Precomputed values for the hands the computer players evaluate by the million: five to seven
+// Precomputed values for the hands the computer players evaluate by the million: one to seven
 // cards, as high hands of natural cards under the ordinary options, or as low hands without
 // straights (where only ranks, jokers and wild cards matter). The tables are filled from the
 // evaluator's own rules on first use. The lookup is inline so that callers passing constant
@@ -65,6 +65,13 @@ inline constexpr std::array<std::uint64_t, 256> kLowWords = MakeLowWords();
 inline constexpr int kMinCards = 5;
 inline constexpr int kMaxCards = 7;
 
+// Hands of one to four cards make no straight or flush, so their value is that of their rank
+// indexes alone: one slot per ordered list of indexes (a hex digit each), after the slots of the
+// shorter lists.
+inline constexpr int kMaxSmallCards = 4;
+inline constexpr int kSmallOffset[kMaxSmallCards + 1] = {0, 0, 16, 16 + 256, 16 + 256 + 4096};
+inline constexpr int kSmallSlots = 16 + 256 + 4096 + 65536;
+
 // Covered option sets.
 enum TableSet { kHighStandard = 0, kLowAcesLow = 1, kLowAcesBoth = 2, kTableSets = 3 };
 inline constexpr int kLowSets = 2;
@@ -102,6 +109,7 @@ struct Tables {
     std::uint32_t specialValues7[kLowSets][1 << 17] = {};
     // Value of one suit's five to seven distinct cards by their rank bits.
     std::uint32_t flush[1 << 13] = {};
+    std::uint32_t small[kTableSets][kSmallSlots] = {};
 
     template <int N>
     std::uint32_t Natural(int set, std::uint64_t key) const {
@@ -165,6 +173,18 @@ inline bool Look(int set, const std::uint8_t* c, std::uint32_t& value) {
     return true;
 }
 
+// High hands take natural cards of the four suits; low hands any card but no card at all.
+inline bool LookSmall(int set, const std::uint8_t* c, int n, std::uint32_t& value) {
+    std::uint32_t index = 0;
+    for (int i = 0; i < n; ++i) {
+        const int rank = c[i] & 0x0F;
+        if (set == kHighStandard ? rank > 12 || SuitSlotOf(c[i]) < 0 : rank == 15) return false;
+        index = index * 16 + static_cast<std::uint32_t>(rank);
+    }
+    value = Ready().small[set][kSmallOffset[n] + index];
+    return true;
+}
+
 inline int TableSetOf(const HandOptions& o) {
     if (o.tigers || o.dogs) return -1;
     if (o.high) return o.acesHigh && o.acesLow && o.straightsAndFlushes && !o.fourFlushes ? kHighStandard : -1;
@@ -186,6 +206,10 @@ public:
             case 7: return Look<7>(set, cards, value);
             case 6: return Look<6>(set, cards, value);
             case 5: return Look<5>(set, cards, value);
+            case 4: return LookSmall(set, cards, 4, value);
+            case 3: return LookSmall(set, cards, 3, value);
+            case 2: return LookSmall(set, cards, 2, value);
+            case 1: return LookSmall(set, cards, 1, value);
             default: return false;
         }
     }
