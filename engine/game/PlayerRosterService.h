@@ -24,6 +24,18 @@ public:
     // Stores the cash of a used profile; a category 0 tournament, 1 casino, 2 home game also
     // counts the change in those winnings (-1 none). Nothing when unchanged or out of range.
     virtual void SetCash(std::int16_t player, std::int32_t cents, std::int32_t category) = 0;
+    // Adds a positive amount of dollars to the player's tournament winnings (slot 0).
+    virtual void AddTournamentWinnings(std::int16_t player, std::int32_t dollars, std::int32_t slot) {
+        (void)player;
+        (void)dollars;
+        (void)slot;
+    }
+    // Counts a tournament won (won 1) or lost (won 0) for the player (slot 0).
+    virtual void CountTournament(std::int16_t player, std::int32_t won, std::int32_t slot) {
+        (void)player;
+        (void)won;
+        (void)slot;
+    }
     // The player's saved game, taken out of its side file (the caller's), or null.
     virtual EngineObject* TakeSavedGame(std::int16_t player) {
         (void)player;

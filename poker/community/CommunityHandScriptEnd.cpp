@@ -12,6 +12,7 @@
 #include "poker/players/TableCharacter.h"
 #include "poker/table/FamilyScripts.h"
 #include "poker/table/TableMenu.h"
+#include "poker/table/TournamentResult.h"
 #include "poker/table/TableScreensService.h"
 
 using namespace community;
@@ -19,8 +20,6 @@ using namespace community;
 namespace {
 
 constexpr std::int32_t kPanelOk = 32700;
-constexpr std::int32_t kStartTournament = 40200;
-constexpr std::int32_t kQuitTournament = 40201;
 
 std::int32_t CardSpeed() {
     const auto* manager = dynamic_cast<const PokerGameManager*>(g_gameManager);
@@ -299,27 +298,8 @@ void CommunityHandScript::ClosingPause() {
 }
 
 void CommunityHandScript::TournamentResult(PokerTable& table) {
-    const PlayerSeat* winner = table.GetSeat(tournamentWinner_);
-    const char* name = "";
-    if (winner && winner->GetKind() == kSeatHuman) {
-        const auto* manager = dynamic_cast<const PokerGameManager*>(g_gameManager);
-        name = manager && manager->GetPlayerName() ? manager->GetPlayerName() : "";
-    } else if (winner && winner->GetCharacter()) {
-        name = winner->GetCharacter()->GetName();
-    }
-    char prize[24];
-    char cash[24];
-    FormatMoney(prize, sizeof prize, table.GetTournamentBuyIn());
-    FormatMoney(cash, sizeof cash, tournamentCash_);
-    EnableMenuCommand(kStartTournament, true);
-    EnableMenuCommand(kQuitTournament, false);
     SetNextState(32);
-    // The panel's OK credits the tournament once; the hand cycle does not again.
-    TableScreensService* screens = TableScreens();
-    if (!screens || !screens->OpenTournamentResult(tournamentPlace_ == 1, name, prize, cash, this)) {
-        table.AwardTournament();
-        AdvanceAfter(0);
-    }
+    ShowTournamentResult(table, tournamentWinner_, tournamentPlace_, tournamentCash_, this);
 }
 
 void CommunityHandScript::End(PokerTable* table) {

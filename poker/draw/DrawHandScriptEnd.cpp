@@ -17,6 +17,7 @@
 #include "poker/table/Deck.h"
 #include "poker/table/FamilyScripts.h"
 #include "poker/table/TableMenu.h"
+#include "poker/table/TournamentResult.h"
 
 using namespace drawtable;
 
@@ -26,8 +27,6 @@ constexpr std::int32_t kRounds = 5;
 constexpr std::int32_t kHumanMaxDiscards = 3;
 constexpr std::int32_t kDiscardOk = 32700;
 constexpr std::int32_t kBubbleStandPat = 100;
-constexpr std::int32_t kStartTournament = 40200;
-constexpr std::int32_t kQuitTournament = 40201;
 
 bool Lowball(const PokerTable& table) { return table.GetHiLoMode() != 0; }
 
@@ -539,26 +538,8 @@ void DrawHandScript::ClosingPause() {
 }
 
 void DrawHandScript::TournamentResult(PokerTable& table) {
-    const PlayerSeat* winner = table.GetSeat(tournamentWinner_);
-    const char* name = "";
-    if (winner && winner->GetKind() == kSeatHuman) {
-        const auto* manager = dynamic_cast<const PokerGameManager*>(g_gameManager);
-        name = manager && manager->GetPlayerName() ? manager->GetPlayerName() : "";
-    } else if (winner && winner->GetCharacter()) {
-        name = winner->GetCharacter()->GetName();
-    }
-    char prize[24];
-    char cash[24];
-    FormatMoney(prize, sizeof prize, table.GetTournamentBuyIn());
-    FormatMoney(cash, sizeof cash, tournamentCash_);
-    EnableMenuCommand(kStartTournament, true);
-    EnableMenuCommand(kQuitTournament, false);
     SetNextState(42);
-    if (!drawpanels::OpenTournamentResult(tournamentPlace_ == 1, name, prize, cash, this)) {
-        // Without the panel the tournament is settled at once.
-        table.AwardTournament();
-        AdvanceAfter(0);
-    }
+    ShowTournamentResult(table, tournamentWinner_, tournamentPlace_, tournamentCash_, this);
 }
 
 void DrawHandScript::End(PokerTable* table) {

@@ -51,9 +51,5 @@ bool DiscardMarked(std::int32_t i) {
     return screens && i >= 0 && i < 5 && screens->DiscardFlag(5 - i) != 0;
 }
 
-bool OpenTournamentResult(bool withCash, const char* winner, const char* prize, const char* cash, Script* script) {
-    TableScreensService* screens = TableScreens();
-    return screens && screens->OpenTournamentResult(withCash, winner, prize, cash, script);
-}
 
 }  // namespace drawpanels

@@ -19,6 +19,5 @@ std::int32_t DiscardResult();
 void ResetDiscardResult();
 // The discard mark of the card at index i (0-4).
 bool DiscardMarked(std::int32_t i);
-bool OpenTournamentResult(bool withCash, const char* winner, const char* prize, const char* cash, Script* script);
 
 }  // namespace drawpanels

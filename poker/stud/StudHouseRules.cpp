@@ -235,6 +235,8 @@ void StudHandScript::AskPass(PokerTable& table) {
     std::int32_t slots[3] = {2, 1, 0};
     if (seat->GetKind() == kSeatHuman) {
         if (Tutorial(table)) ComputerPlayers().ChooseTrashToPass(s, slots);
+        // The panel shows the current seat's cards.
+        table.SetCurrentSeat(s);
         TableScreensService* screens = TableScreens();
         if (screens && screens->OpenPassCardsPanel(Tutorial(table) ? slots : nullptr)) {
             Go(36, 0);
@@ -329,6 +331,7 @@ void StudHandScript::AskDiscards(PokerTable& table) {
             ComputerPlayers().ChooseTrashDiscards(s, flags, order);
             for (std::int32_t k = 0; k < 7; ++k) orderValues[k] = order[k];
         }
+        table.SetCurrentSeat(s);
         TableScreensService* screens = TableScreens();
         if (screens && screens->OpenCardPickerPanel(Tutorial(table) ? flags : nullptr,
                                                     Tutorial(table) ? orderValues : nullptr)) {

@@ -13,6 +13,7 @@
 #include "poker/stud/StudTable.h"
 #include "poker/table/FamilyScripts.h"
 #include "poker/table/TableMenu.h"
+#include "poker/table/TournamentResult.h"
 #include "poker/table/TableScreensService.h"
 
 using namespace studtable;
@@ -20,8 +21,6 @@ using namespace studtable;
 namespace {
 
 constexpr std::int32_t kHoleMarkers = 3;
-constexpr std::int32_t kStartTournament = 40200;
-constexpr std::int32_t kQuitTournament = 40201;
 
 HandValue Value(HandCategory category, std::uint8_t rank) {
     HandValue v;
@@ -442,27 +441,8 @@ void StudHandScript::ClosingPause() {
 }
 
 void StudHandScript::TournamentResult(PokerTable& table) {
-    const PlayerSeat* winner = table.GetSeat(tournamentWinner_);
-    const char* name = "";
-    if (winner && winner->GetKind() == kSeatHuman) {
-        const auto* manager = dynamic_cast<const PokerGameManager*>(g_gameManager);
-        name = manager && manager->GetPlayerName() ? manager->GetPlayerName() : "";
-    } else if (winner && winner->GetCharacter()) {
-        name = winner->GetCharacter()->GetName();
-    }
-    char prize[24];
-    char cash[24];
-    FormatMoney(prize, sizeof prize, table.GetTournamentBuyIn());
-    FormatMoney(cash, sizeof cash, tournamentCash_);
-    EnableMenuCommand(kStartTournament, true);
-    EnableMenuCommand(kQuitTournament, false);
     SetNextState(60);
-    // The panel's OK credits the tournament once; without the panel it is settled at once.
-    TableScreensService* screens = TableScreens();
-    if (!screens || !screens->OpenTournamentResult(tournamentPlace_ == 1, name, prize, cash, this)) {
-        table.AwardTournament();
-        AdvanceAfter(0);
-    }
+    ShowTournamentResult(table, tournamentWinner_, tournamentPlace_, tournamentCash_, this);
 }
 
 void StudHandScript::End(PokerTable* table) {

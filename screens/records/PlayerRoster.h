@@ -87,8 +87,8 @@ public:
     // Category -1 none, 0 tournament, 1 casino, 2 home game.
     void SetCash(std::int16_t player, std::int32_t cents, std::int32_t category) override;
     void SetBank(std::int16_t player, std::int32_t cents);
-    void AddTournamentWinnings(std::int16_t player, std::int32_t dollars, std::int32_t slot);
-    void CountTournament(std::int16_t player, std::int32_t won, std::int32_t slot);
+    void AddTournamentWinnings(std::int16_t player, std::int32_t dollars, std::int32_t slot) override;
+    void CountTournament(std::int16_t player, std::int32_t won, std::int32_t slot) override;
     void TakeLoan(std::int16_t player, std::int32_t company);
     void RepayLoan(std::int16_t player, std::int32_t company);
 

@@ -51,6 +51,14 @@ public:
         lastCategory_ = category;
         ++sets_;
     }
+    void AddTournamentWinnings(std::int16_t player, std::int32_t dollars, std::int32_t slot) override {
+        tournamentLog_ += "win " + std::to_string(player) + " " + std::to_string(dollars) + " " +
+                          std::to_string(slot) + ";";
+    }
+    void CountTournament(std::int16_t player, std::int32_t won, std::int32_t slot) override {
+        tournamentLog_ += "count " + std::to_string(player) + " " + std::to_string(won) + " " +
+                          std::to_string(slot) + ";";
+    }
     EngineObject* TakeSavedGame(std::int16_t) override {
         EngineObject* saved = savedGame_;
         savedGame_ = nullptr;
@@ -61,6 +69,7 @@ public:
     static inline int saves_ = 0;
     static inline int sets_ = 0;
     static inline std::int32_t lastCategory_ = -9;
+    static inline std::string tournamentLog_;
 };
 
 inline PlayerRosterService* MakeFakeRoster(const char*) { return new FakeRoster; }

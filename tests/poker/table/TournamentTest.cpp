@@ -12,6 +12,7 @@
 #include "engine/text/TextLabel.h"
 #include "poker/players/StandInComputerPlayers.h"
 #include "poker/table/SavedTable.h"
+#include "poker/table/TournamentResult.h"
 #include "tests/poker/table/TableTestSupport.h"
 
 namespace {
@@ -328,6 +329,27 @@ TEST_F(TournamentTest, TheSavedTableHoldsTheTableSeatsAndARunningTournament) {
     EXPECT_EQ(saved->savedStakeLevel_, 5);
     EXPECT_EQ(saved->savedMultiplier_, 2);
     EXPECT_TRUE(saved->IsValid());
+}
+
+}  // namespace
+
+namespace {
+
+// The tournament's end in the human's record: won adds the buy-in to his winnings, lost only counts.
+TEST_F(TournamentTest, TheResultCountsTheTournamentInTheCurrentPlayersRecord) {
+    struct Row {
+        std::int32_t winner;
+        const char* log;
+    };
+    for (const Row& row : {Row{5, "win 0 5000 0;count 0 1 0;"}, Row{2, "count 0 0 0;"}}) {
+        SCOPED_TRACE(row.winner);
+        Seat(5)->SetCash(7000);
+        table_->StartTournament(16, 5000, 0);
+        tabletest::FakeRoster::tournamentLog_.clear();
+        ShowTournamentResult(*table_, row.winner, 2, 9000, nullptr);
+        EXPECT_EQ(tabletest::FakeRoster::tournamentLog_, row.log);
+        EXPECT_EQ(table_->IsTournament(), 0);  // no panel here: settled at once
+    }
 }
 
 }  // namespace
