@@ -12,7 +12,7 @@
 #include "poker/players/TableCharacter.h"
 #include "poker/table/FamilyScripts.h"
 #include "poker/table/TableMenu.h"
-#include "poker/table/TournamentResult.h"
+#include "poker/table/HandScriptEnd.h"
 #include "poker/table/TableScreensService.h"
 
 using namespace community;
@@ -303,15 +303,7 @@ void CommunityHandScript::TournamentResult(PokerTable& table) {
 }
 
 void CommunityHandScript::End(PokerTable* table) {
-    if (table) {
-        table->SaveHumanCash();
-        table->SetHandOver();
-    }
-    Script* parent = GetCaller();
-    if (parent && parent->GetChild() == this) {
-        parent->AdvanceAfter(0);
-        parent->SetChild(nullptr);  // deletes this script
-    }
+    EndHandScript(table, this);
 }
 
 namespace {

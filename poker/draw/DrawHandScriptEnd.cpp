@@ -17,7 +17,7 @@
 #include "poker/table/Deck.h"
 #include "poker/table/FamilyScripts.h"
 #include "poker/table/TableMenu.h"
-#include "poker/table/TournamentResult.h"
+#include "poker/table/HandScriptEnd.h"
 
 using namespace drawtable;
 
@@ -543,15 +543,7 @@ void DrawHandScript::TournamentResult(PokerTable& table) {
 }
 
 void DrawHandScript::End(PokerTable* table) {
-    if (table) {
-        table->SaveHumanCash();
-        table->SetHandOver();
-    }
-    Script* parent = GetCaller();
-    if (parent && parent->GetChild() == this) {
-        parent->AdvanceAfter(0);
-        parent->SetChild(nullptr);  // deletes this script
-    }
+    EndHandScript(table, this);
 }
 
 namespace {

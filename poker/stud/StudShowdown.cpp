@@ -13,7 +13,7 @@
 #include "poker/stud/StudTable.h"
 #include "poker/table/FamilyScripts.h"
 #include "poker/table/TableMenu.h"
-#include "poker/table/TournamentResult.h"
+#include "poker/table/HandScriptEnd.h"
 #include "poker/table/TableScreensService.h"
 
 using namespace studtable;
@@ -446,15 +446,7 @@ void StudHandScript::TournamentResult(PokerTable& table) {
 }
 
 void StudHandScript::End(PokerTable* table) {
-    if (table) {
-        table->SaveHumanCash();
-        table->SetHandOver();
-    }
-    Script* parent = GetCaller();
-    if (parent && parent->GetChild() == this) {
-        parent->AdvanceAfter(0);
-        parent->SetChild(nullptr);  // deletes this script
-    }
+    EndHandScript(table, this);
 }
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/text/TextLabel.h"
 #include "poker/players/StandInComputerPlayers.h"
 #include "poker/table/SavedTable.h"
-#include "poker/table/TournamentResult.h"
+#include "poker/table/HandScriptEnd.h"
 #include "tests/poker/table/TableTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The last step of a tournament in every family's hand script.
+// The last steps every family's hand script shares: the tournament's result and the hand's end.
 #pragma once
 
 #include <cstdint>
@@ -12,3 +12,7 @@ class Script;
 // and the script goes on next frame.
 void ShowTournamentResult(PokerTable& table, std::int32_t winnerSeat, std::int32_t place, std::int32_t winnerCash,
                           Script* script);
+
+// The hand's end: saves the human's cash, marks the hand over, and has the parent (the hand cycle)
+// go on and delete the script, which must not be touched after this call.
+void EndHandScript(PokerTable* table, Script* script);

@@ -1,4 +1,4 @@
-#include "poker/table/TournamentResult.h"
+#include "poker/table/HandScriptEnd.h"
 
 #include "engine/app/Application.h"
 #include "engine/game/GameManager.h"
@@ -45,5 +45,17 @@ void ShowTournamentResult(PokerTable& table, std::int32_t winnerSeat, std::int32
     if (!screens || !screens->OpenTournamentResult(place == 1, name, prize, cash, script)) {
         table.AwardTournament();
         if (script) script->AdvanceAfter(0);
+    }
+}
+
+void EndHandScript(PokerTable* table, Script* script) {
+    if (table) {
+        table->SaveHumanCash();
+        table->SetHandOver();
+    }
+    Script* parent = script ? script->GetCaller() : nullptr;
+    if (parent && parent->GetChild() == script) {
+        parent->AdvanceAfter(0);
+        parent->SetChild(nullptr);  // deletes the script
     }
 }
