@@ -77,9 +77,9 @@ TEST_F(BetPanelTest, OpeningTextsAndMarks) {
 }
 
 TEST_F(BetPanelTest, ClearOkCancelAndTheirLogLines) {
-    panel_->Open(1000, 5, 25, 0);
     const std::size_t mark = testlog::Contents().size();
-    EXPECT_EQ(1, testlog::Count("panel", "shown\t3400"));
+    panel_->Open(1000, 5, 25, 0);
+    EXPECT_EQ(1, testlog::Count("panel", "shown\t3400", mark));
     BetStepButton* clear = panel_->ClearButton();
     BetStepButton* ok = panel_->ConfirmButton();
     BetStepButton* cancel = panel_->DismissButton();
