@@ -1,7 +1,6 @@
-// The client's options dialog: its backdrop 25002, the "Controls" tab 25017, the "Sound Effects"
-// check box 25003, the card back list's frame 25217 and the 22 card back previews 27001-27022.
-// The backdrop is laid out for the dialog's places: a title strip to drag it by, the tab at 4, 11
-// over a raised page that holds the group boxes (28..475 across, 49..300 down), and the OK and
+// The client's options dialog: its backdrop 25002, the card back list's frame 25217 and the 22
+// card back previews 27001-27022. The backdrop is laid out for the dialog's places: the tab
+// (25017, 24 high) at 4, 11 over a raised page that holds the group boxes (28..475 across, 49..300 down), and the OK and
 // Cancel plates (72 and 112 wide) at 328, 314 and 406, 314 below the page. Its body is palette
 // grey 238, the group boxes' back colour, so the boxes sit flush on it.
 #include "tools/packmaker/content/Content.h"
@@ -16,8 +15,7 @@ namespace {
 
 constexpr int kDialogWidth = 530;
 constexpr int kDialogHeight = 350;
-constexpr int kTabWidth = 84;
-constexpr int kTabHeight = 22;
+constexpr int kTabHeight = 24;
 constexpr int kPageTop = 11 + kTabHeight - 1;
 constexpr std::uint8_t kDialogGrey = Grey(12);  // palette 238
 
@@ -39,51 +37,6 @@ TextureImage DialogBackdrop() {
     FillRect(box, pageLeft, kPageTop + pageHeight - 1, pageWidth, 1, Grey(6));
     FillRect(box, pageLeft + pageWidth - 1, kPageTop, 1, pageHeight, Grey(6));
     return box;
-}
-
-// Cels 0-3 unselected (0 normal, 1 disabled), 4-7 selected (5 disabled): the selected tab is
-// lighter and one pixel taller, its bottom open into the page.
-Bytes TabPicture() {
-    TextureLoopSpec loop;
-    for (int cel = 0; cel < 8; ++cel) {
-        const bool on = cel >= 4;
-        const bool disabled = cel % 4 == 1;
-        TextureImage tab(kTabWidth, kTabHeight);
-        const int top = on ? 0 : 3;
-        const std::uint8_t face = disabled ? Grey(10) : on ? kDialogGrey : Grey(10);
-        FillRoundRect(tab, 0, top, kTabWidth, kTabHeight - top + 4, 4, kInk);
-        FillRoundRect(tab, 1, top + 1, kTabWidth - 2, kTabHeight - top + 2, 3, face);
-        FillRect(tab, 3, top + 1, kTabWidth - 6, 1, kPaper);
-        FillRect(tab, 1, top + 3, 1, kTabHeight - top - 3, kPaper);
-        FillRect(tab, kTabWidth - 2, top + 3, 1, kTabHeight - top - 3, Grey(6));
-        if (!on) FillRect(tab, 0, kTabHeight - 1, kTabWidth, 1, kPaper);
-        loop.push_back(TextureCelSpec{tab, {}});
-    }
-    return EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{loop});
-}
-
-// Off cels 0-3 (normal, pressed, disabled, hover), on cels 4-7: a sunk white box, a tick when on.
-Bytes CheckBoxPicture() {
-    constexpr int kSide = 15;
-    TextureLoopSpec loop;
-    for (int cel = 0; cel < 8; ++cel) {
-        const int look = cel % 4;
-        TextureImage box(kSide, kSide);
-        FillRect(box, 0, 0, kSide, kSide, Grey(6));
-        FillRect(box, 1, 1, kSide - 1, kSide - 1, kPaper);
-        FillRect(box, 1, 1, kSide - 2, kSide - 2, kInk);
-        const std::uint8_t field = look == 2 ? kDialogGrey : look == 1 ? Grey(16) : look == 3 ? Cube(4, 5, 5) : kPaper;
-        FillRect(box, 2, 2, kSide - 4, kSide - 4, field);
-        if (cel >= 4) {
-            const std::uint8_t tick = look == 2 ? Grey(8) : kInk;
-            for (int t = 0; t < 2; ++t) {
-                DrawLine(box, 4, 7 + t, 6, 9 + t, tick);
-                DrawLine(box, 6, 9 + t, 10, 4 + t, tick);
-            }
-        }
-        loop.push_back(TextureCelSpec{box, {}});
-    }
-    return EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{loop});
 }
 
 // 182 x 110: a white field in a sunk border; the scroll bar stands inside its right edge.
@@ -263,8 +216,6 @@ TextureImage CardBackPreview(const BackDesign& d) {
 
 void AddOptionsDialogPictures(PackWriter& pack, Program) {
     AddBackdrop(pack, 25002, DialogBackdrop());
-    pack.Add("TEX ", 25003, CheckBoxPicture());
-    pack.Add("TEX ", 25017, TabPicture());
     pack.Add("TEX ", 25217, EncodeTex(GamePalette(), ListFrame()));
     for (const BackDesign& d : kDesigns)
         pack.Add("TEX ", static_cast<std::uint16_t>(d.picture), EncodeTex(GamePalette(), CardBackPreview(d)));
