@@ -1,8 +1,8 @@
 // The client's options dialog: its backdrop 25002, the card back list's frame 25217 and the 22
 // card back previews 27001-27022. The backdrop is laid out for the dialog's places: the tab
-// (25017, 24 high) at 4, 11 over a raised page that holds the group boxes (28..475 across, 49..300 down), and the OK and
-// Cancel plates (72 and 112 wide) at 328, 314 and 406, 314 below the page. Its body is palette
-// grey 238, the group boxes' back colour, so the boxes sit flush on it.
+// (25017, 24 high) at 4, 11 over a raised page that holds the group boxes (28..475 across,
+// 49..300 down), and the OK and Cancel plates (72 and 112 wide) at 328, 314 and 406, 314 below
+// the page. Its body is palette grey 238, the group boxes' back colour, so the boxes sit flush.
 #include "tools/packmaker/content/Content.h"
 
 #include <cmath>
