@@ -1,8 +1,8 @@
-// The client's options dialog: its backdrop 25002, the card back list's frame 25217 and the 22
-// card back previews 27001-27022. The backdrop is laid out for the dialog's places: the tab
-// (25017, 24 high) at 4, 11 over a raised page that holds the group boxes (28..475 across,
-// 49..300 down), and the OK and Cancel plates (72 and 112 wide) at 328, 314 and 406, 314 below
-// the page. Its body is palette grey 238, the group boxes' back colour, so the boxes sit flush.
+// The client's options dialog: its backdrop 25002 and the 22 card back previews 27001-27022.
+// The backdrop is laid out for the dialog's places: the tab (25017, 24 high) at 4, 11 over a
+// raised page that holds the group boxes (28..475 across, 49..300 down), and the OK and Cancel
+// plates (72 and 112 wide) at 328, 314 and 406, 314 below the page. Its body is palette grey 238,
+// the group boxes' back colour, so the boxes sit flush.
 #include "tools/packmaker/content/Content.h"
 
 #include <cmath>
@@ -37,17 +37,6 @@ TextureImage DialogBackdrop() {
     FillRect(box, pageLeft, kPageTop + pageHeight - 1, pageWidth, 1, Grey(6));
     FillRect(box, pageLeft + pageWidth - 1, kPageTop, 1, pageHeight, Grey(6));
     return box;
-}
-
-// 182 x 110: a white field in a sunk border; the scroll bar stands inside its right edge.
-TextureImage ListFrame() {
-    constexpr int w = 182, h = 110;
-    TextureImage frame(w, h);
-    FillRect(frame, 0, 0, w, h, Grey(6));
-    FillRect(frame, 1, 1, w - 1, h - 1, kPaper);
-    FillRect(frame, 1, 1, w - 2, h - 2, kInk);
-    FillRect(frame, 2, 2, w - 4, h - 4, kPaper);
-    return frame;
 }
 
 enum class Motif {
@@ -216,7 +205,6 @@ TextureImage CardBackPreview(const BackDesign& d) {
 
 void AddOptionsDialogPictures(PackWriter& pack, Program) {
     AddBackdrop(pack, 25002, DialogBackdrop());
-    pack.Add("TEX ", 25217, EncodeTex(GamePalette(), ListFrame()));
     for (const BackDesign& d : kDesigns)
         pack.Add("TEX ", static_cast<std::uint16_t>(d.picture), EncodeTex(GamePalette(), CardBackPreview(d)));
 }
