@@ -26,7 +26,8 @@ const std::vector<PackSpec>& SamplePacks() {
          ByteOrder::Little,
          Program::Velkin,
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures, AddFonts,
-          AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds}},
+          AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds,
+          AddVelkinCharacters}},
     };
     return packs;
 }
