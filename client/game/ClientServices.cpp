@@ -2,17 +2,10 @@
 
 namespace {
 ChatSoundLineFunction g_chatSoundLine = nullptr;
-ClientLeaveFunction g_leave = nullptr;
 }  // namespace
 
 void SetChatSoundLine(ChatSoundLineFunction function) { g_chatSoundLine = function; }
 
 void AddChatSoundLine(std::int32_t soundId) {
     if (g_chatSoundLine) g_chatSoundLine(soundId);
-}
-
-void SetClientLeave(ClientLeaveFunction function) { g_leave = function; }
-
-void RunClientLeave() {
-    if (g_leave) g_leave();
 }

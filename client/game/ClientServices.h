@@ -1,6 +1,6 @@
 // What the client's engine classes reach of the network client, registered by the program: the
-// client's own message box, the chat window's sound lines, the way out of the program, and the
-// flag that the validation library is running.
+// client's own message box, the chat window's sound lines and the flag that the validation
+// library is running.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,3 @@
 using ChatSoundLineFunction = void (*)(std::int32_t soundId);
 void SetChatSoundLine(ChatSoundLineFunction function);
 void AddChatSoundLine(std::int32_t soundId);
-
-// Runs when a request for room 9004 ends the client, before the quit (the network client starts
-// the main program again there when the user left network poker).
-using ClientLeaveFunction = void (*)();
-void SetClientLeave(ClientLeaveFunction function);
-void RunClientLeave();
