@@ -16,6 +16,7 @@
 #include "tools/packmaker/buttons/ButtonArt.h"
 #include "tools/packmaker/content/Content.h"
 #include "tools/packmaker/lib/Raster.h"
+#include "tools/packmaker/table/TableArt.h"
 
 namespace packmaker {
 namespace {
@@ -30,12 +31,6 @@ constexpr int kSeatWidth = 80;
 constexpr int kSeatHeight = 84;
 
 enum class Direction { Up, Down, Left, Right };
-
-Bytes Loop(const std::vector<TextureImage>& cels) {
-    TextureLoopSpec loop;
-    for (const TextureImage& cel : cels) loop.push_back(TextureCelSpec{cel, {}});
-    return EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{loop});
-}
 
 // A key with a solid triangle pointing its way.
 Bytes Arrow(Direction direction) {
@@ -53,7 +48,7 @@ Bytes Arrow(Direction direction) {
         }
         looks.push_back(cel);
     }
-    return Loop(looks);
+    return Cels(looks);
 }
 
 // A raised plate with three grip lines across the way it moves.
@@ -71,7 +66,7 @@ Bytes Thumb(bool horizontal) {
             FillRect(cel, 4, h / 2 + 3 * k, w - 8, 1, c.lit);
         }
     }
-    return Loop({cel});
+    return Cels({cel});
 }
 
 // A white well sunk into the dialog, the scroll bar's strip along its right edge.
@@ -187,10 +182,10 @@ void AddWidgetPictures(PackWriter& pack, Program) {
     pack.Add("TEX ", 25098, Arrow(Direction::Left));
     pack.Add("TEX ", 25099, Arrow(Direction::Right));
     pack.Add("TEX ", 25100, Thumb(true));
-    pack.Add("TEX ", 25217, Loop({ListFrame()}));
+    pack.Add("TEX ", 25217, Cels({ListFrame()}));
     // The chooser's ids, by shadow 0-9 (shadow 10 shows shadow 6's).
     const int chooser[10] = {25026, 25025, 25089, 25090, 25091, 25092, 25093, 25094, 25095, 25096};
-    for (int shadow = 0; shadow < 10; ++shadow) pack.Add("TEX ", static_cast<std::uint16_t>(chooser[shadow]), Loop({ChooserPicture(shadow)}));
+    for (int shadow = 0; shadow < 10; ++shadow) pack.Add("TEX ", static_cast<std::uint16_t>(chooser[shadow]), Cels({ChooserPicture(shadow)}));
     // The seats' columns: turned to the left, to the right, and facing the table.
     const struct {
         int first;
@@ -198,7 +193,7 @@ void AddWidgetPictures(PackWriter& pack, Program) {
     } columns[3] = {{25230, -1}, {25250, 1}, {25270, 0}};
     for (const auto& column : columns)
         for (int shadow = 0; shadow <= 10; ++shadow)
-            pack.Add("TEX ", static_cast<std::uint16_t>(column.first + shadow), Loop({SeatPicture(shadow, column.lean)}));
+            pack.Add("TEX ", static_cast<std::uint16_t>(column.first + shadow), Cels({SeatPicture(shadow, column.lean)}));
 }
 
 }  // namespace packmaker
