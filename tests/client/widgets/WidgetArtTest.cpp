@@ -45,7 +45,7 @@ TEST_F(WidgetArt, EveryPictureHasTheCelsAndSizeOfItsPlace) {
         {{25100}, 1, 20, 16},
         {{25217}, 1, 180, 113},  // the card back list's frame: seven rows
         {chooser, 1, 108, 92},
-        {seats, 1, 80, 84},
+        {seats, 1, 100, 84},
     };
     for (const Expected& e : pictures)
         for (int id : e.ids) ExpectPicture(id, e.cels, e.width, e.height);
