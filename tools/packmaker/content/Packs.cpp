@@ -28,6 +28,7 @@ const std::vector<PackSpec>& SamplePacks() {
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures, AddFonts,
           AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds,
           AddToggleAndTabPictures, AddWidgetPictures, AddOptionsDialogPictures,
+          AddVelkinCharacters,
           AddNamePlates}},
     };
     return packs;
