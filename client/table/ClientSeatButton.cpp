@@ -1,6 +1,15 @@
 #include "client/table/ClientSeatButton.h"
 
+#include "client/characters/SeatedCharacter.h"
+#include "client/dialogs/OptionsDialog.h"
+#include "client/game/CardGameRoom.h"
+#include "client/game/ClientMenuCommands.h"
+#include "client/wexo/WEXO.h"
+#include "client/wexo/WexoServices.h"
+#include "engine/app/Application.h"
 #include "engine/core/InputEvent.h"
+#include "engine/game/NetworkSession.h"
+#include "engine/window/MainWindow.h"
 
 namespace client {
 
@@ -17,10 +26,31 @@ SeatButton::SeatButton(SeatedCharacter* character, Panel* panel, std::int32_t x,
     enabled_ = enabled;
 }
 
-std::int32_t SeatButton::HandleEvent(InputEvent& event) { return ClientPushButton::HandleEvent(event); }
+std::int32_t SeatButton::HandleEvent(InputEvent& event) {
+    // The press also ends what the character is saying.
+    if (event.IsPress() && enabled_ && !hidden_ && !event.Claimed() && ContainsEvent(event) && character_)
+        character_->CutSpeech();
+    return ClientPushButton::HandleEvent(event);
+}
 
-void SeatButton::Click(std::int32_t) {}
+void SeatButton::Click(std::int32_t) {
+    SeatedCharacter* character = character_;
+    auto* session = dynamic_cast<WEXO*>(CurrentNetworkSession());
+    if (session && character && character->IsBoardHuman()) {
+        if (character->GetSeat() == session->GetOwnPlayerNumber()) {
+            OnClientMenuCommand(kOwnSeatCommand);
+        } else {
+            MainWindow* window = g_application ? g_application->Window() : nullptr;
+            ShowGameMessageBox(window ? window->Handle() : nullptr, "Cannot change network player.", "Network Game",
+                               MB_TASKMODAL);
+        }
+        return;
+    }
+    if (OptionsDialog* dialog = MakeOptionsDialog()) dialog->ShowPageForCharacter(character);
+}
 
-void SeatButton::SecondClick(std::int32_t) {}
+void SeatButton::SecondClick(std::int32_t) {
+    if (CardGameRoom* room = CurrentCardGameRoom()) room->OnCharacterClicked(character_);
+}
 
 }  // namespace client
