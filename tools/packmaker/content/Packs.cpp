@@ -1,5 +1,6 @@
 // The registry of the sample packs: which resource groups each one holds.
 #include "tools/packmaker/buttons/ButtonArt.h"
+#include "tools/packmaker/cardroom/CardRoomArt.h"
 #include "tools/packmaker/content/Content.h"
 #include "tools/packmaker/fonts/FontSheets.h"
 #include "tools/packmaker/sound/SoundContent.h"
@@ -26,7 +27,8 @@ const std::vector<PackSpec>& SamplePacks() {
          ByteOrder::Little,
          Program::Velkin,
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures, AddFonts,
-          AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds}},
+          AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds,
+          AddCardRoomArt}},
     };
     return packs;
 }
