@@ -23,6 +23,8 @@ protected:
         pack.Add("TEX ", 25003, objtest::CelPicture(kBoxSize, kBoxSize, 8));
         pack.Add("TEX ", 25017, objtest::CelPicture(kTabWidth, kTabHeight, 6));
         pack.Add("TEX ", 25002, objtest::CelPicture(400, 300, 1));
+        // Caption fonts of their own ids.
+        for (int id : {6, 7, 8}) pack.Add("FONT", id, texttest::FontBytes(texttest::FontParams()));
     }
     // The popup 400 x 300, centred (at 120, 90) and shown over a client room.
     void SetUp() override {

@@ -44,6 +44,7 @@ TextureImage CardBackPicture(int group, int design);
 void AddCardBacks(PackWriter& pack, Program program);        // 2910-2914 ... 2940-2944
 void AddSplashPictures(PackWriter& pack, Program program);   // 9996-9999
 void AddMessageBoxPictures(PackWriter& pack, Program program); // 25060, 25166 (the client's own boxes)
+void AddToggleAndTabPictures(PackWriter& pack, Program program); // 25003 check box, 25017 tab (client)
 void AddCreditsPictures(PackWriter& pack, Program program);  // 8178-8180
 // Roster, statistics and ATM screens: 8313-8328, 3327, 8360-8364, 2701-2739, sounds 920-925, 9911-9917.
 void AddRecordScreens(PackWriter& pack, Program program);

@@ -28,7 +28,9 @@ const std::vector<PackSpec>& SamplePacks() {
          Program::Velkin,
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures, AddFonts,
           AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds,
-          AddCardRoomArt}},
+          AddToggleAndTabPictures,
+          AddCardRoomArt,
+         }},
     };
     return packs;
 }
