@@ -90,12 +90,13 @@ TEST_F(OptionGroupTest, TheSelectedButtonStaysOnWhenClickedAndStillClicks) {
     for (int count : {1, 3}) {
         SCOPED_TRACE(count);
         MakeGroup(count, 0);
-        ClickButton(0);
-        Click(25, 25, " right");
-        EXPECT_TRUE(buttons_[0]->IsOn());
-        EXPECT_EQ(group_->GetSelectedValue(), 10);
+        for (const char* button : {"", " right"}) {
+            Click(25, 25, button);
+            EXPECT_TRUE(buttons_[0]->IsOn()) << button;
+            EXPECT_EQ(group_->GetSelectedValue(), 10);
+            EXPECT_EQ(buttons_[0]->GetCel(), 7);
+        }
         EXPECT_EQ(clicks_.size(), 1u);
-        EXPECT_EQ(buttons_[0]->GetCel(), 7);
         delete group_;
         for (OptionButton* b : buttons_) delete b;
         buttons_.clear();

@@ -1,5 +1,5 @@
-// A modal client popup to put controls on, clicked and typed at through the platform's input
-// script, and the pictures of the check box and the tab.
+// A modal client popup over the main window to put controls on, clicked and typed at through
+// the platform's input script, and the pictures of the check box and the tab.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 #include "client/game/ClientRoom.h"
 #include "client/panel/PopupPanel.h"
 #include "engine/objects/ScreenObject.h"
-#include "tests/client/panel/PanelTestSupport.h"
+#include "tests/client/widgets/WidgetTestSupport.h"
 
 namespace toggletest {
 
@@ -16,10 +16,10 @@ constexpr int kBoxSize = 15;
 constexpr int kTabWidth = 60;
 constexpr int kTabHeight = 20;
 
-class PopupFixture : public paneltest::PanelFixture {
+class PopupFixture : public widgettest::WidgetFixture {
 protected:
     void AddResources(packmaker::PackWriter& pack) override {
-        PanelFixture::AddResources(pack);
+        WidgetFixture::AddResources(pack);
         pack.Add("TEX ", 25003, objtest::CelPicture(kBoxSize, kBoxSize, 8));
         pack.Add("TEX ", 25017, objtest::CelPicture(kTabWidth, kTabHeight, 6));
         pack.Add("TEX ", 25002, objtest::CelPicture(400, 300, 1));
@@ -28,7 +28,7 @@ protected:
     }
     // The popup 400 x 300, centred (at 120, 90) and shown over a client room.
     void SetUp() override {
-        PanelFixture::SetUp();
+        WidgetFixture::SetUp();
         delete room_;
         room_ = new ClientRoom;
         manager_->Install(room_);
@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         delete popup_;
         popup_ = nullptr;
-        PanelFixture::TearDown();
+        WidgetFixture::TearDown();
     }
     // On the popup, initialised and shown.
     template <class T>
@@ -52,14 +52,6 @@ protected:
         return object;
     }
     // Input at a point of the popup, through the input script.
-    void Input(const std::string& step) {
-        ASSERT_TRUE(PlatformInjectInput(step.c_str())) << step;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
     std::string At(int x, int y) const {
         return std::to_string(popup_->GetLeft() + x) + " " + std::to_string(popup_->GetTop() + y);
     }
