@@ -36,26 +36,29 @@ void TabButton::ApplyLook() {
 
 void TabButton::TurnOn() {
     ToggleButton::TurnOn();
-    if (owner_) {
-        SetCaptionFonts(owner_->GetSelectedFont(), owner_->GetSelectedActiveFont(), owner_->GetSelectedFont());
-        ApplyLook();
-    }
-    Show();
-    for (std::int32_t i = 0; i < GetPageObjectCount(); ++i)
-        if (ScreenObject* object = GetPageObject(i)) object->Show();
+    ShowState();
     if (owner_) owner_->ArrangeRows(this);
     SetPriority(kSelectedPriority);
 }
 
 void TabButton::TurnOff() {
     ToggleButton::TurnOff();
+    ShowState();
+}
+
+void TabButton::ShowState() {
     if (owner_) {
-        SetCaptionFonts(owner_->GetUnselectedFont(), owner_->GetUnselectedActiveFont(), owner_->GetUnselectedFont());
+        const std::int32_t normal = on_ ? owner_->GetSelectedFont() : owner_->GetUnselectedFont();
+        const std::int32_t active = on_ ? owner_->GetSelectedActiveFont() : owner_->GetUnselectedActiveFont();
+        SetCaptionFonts(normal, active, normal);
         ApplyLook();
     }
     Show();
-    for (std::int32_t i = 0; i < GetPageObjectCount(); ++i)
-        if (ScreenObject* object = GetPageObject(i)) object->Hide();
+    for (std::int32_t i = 0; i < GetPageObjectCount(); ++i) {
+        ScreenObject* object = GetPageObject(i);
+        if (object && on_) object->Show();
+        else if (object) object->Hide();
+    }
 }
 
 void TabButton::SetGroup(PointerList* group) {

@@ -44,6 +44,10 @@ public:
     TabGroup* GetOwner() const { return owner_; }
 
 protected:
+    // The state's caption fonts (the disabled one is the normal one), the tab shown, and its page
+    // shown or hidden with it.
+    void ShowState();
+
     PointerList* page_ = nullptr;
     TabGroup* owner_ = nullptr;
     std::int16_t rowOffset_ = 0;
