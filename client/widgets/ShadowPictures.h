@@ -1,6 +1,8 @@
 // The per-shadow pictures: the silhouette a human player is shown as, by shadow (0-10) and column.
-// Columns 0-2 are the seated figures of the seats' view sets; column 3 is the shadow chooser's
-// picture, where shadow 10 (the alternate look of shadow 6) shows shadow 6.
+// Columns 0-2 are the seated figures, 100 x 84 like the characters' bodies, facing as the view
+// sets do: column 0 (view set 4) to the left, 1 (view set 1) the viewer, 2 (view set 0) to the
+// right. Column 3 is the shadow chooser's picture, where shadow 10 (the alternate look of
+// shadow 6) shows shadow 6.
 #pragma once
 
 #include <cstdint>

@@ -54,6 +54,18 @@ protected:
             if (p) return true;
         return false;
     }
+    // The picture is there with that many cels, each of that size and drawing something.
+    void ExpectPicture(int id, int cels, int width, int height) {
+        FramedPicture* picture = Texture(id);
+        ASSERT_NE(picture, nullptr) << id;
+        ASSERT_EQ(picture->CelCount(), cels) << id;
+        for (int cel = 0; cel < cels; ++cel) {
+            picture->SelectCel(cel);
+            EXPECT_EQ(picture->GetWidth(), width) << id << " cel " << cel;
+            EXPECT_EQ(picture->GetHeight(), height) << id << " cel " << cel;
+            EXPECT_TRUE(Draws(picture)) << id << " cel " << cel;
+        }
+    }
     ResourceLibrary* library_ = nullptr;
     SystemPalette* palette_ = nullptr;
 };

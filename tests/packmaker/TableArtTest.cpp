@@ -90,17 +90,7 @@ protected:
 
 TEST_F(TableArt, EveryPictureHasTheCelsAndSizeOfItsPlace) {
     for (const Expected& e : kPictures)
-        for (int id : e.ids) {
-            FramedPicture* picture = Texture(id);
-            ASSERT_NE(picture, nullptr) << id;
-            ASSERT_EQ(picture->CelCount(), e.cels) << id;
-            for (int cel = 0; cel < e.cels; ++cel) {
-                picture->SelectCel(cel);
-                EXPECT_EQ(picture->GetWidth(), e.width) << id << " cel " << cel;
-                EXPECT_EQ(picture->GetHeight(), e.height) << id << " cel " << cel;
-                EXPECT_TRUE(Draws(picture)) << id << " cel " << cel;
-            }
-        }
+        for (int id : e.ids) ExpectPicture(id, e.cels, e.width, e.height);
     for (int id : kKitchenPot) {
         FramedPicture* item = Texture(id);
         ASSERT_NE(item, nullptr) << id;

@@ -45,20 +45,10 @@ TEST_F(WidgetArt, EveryPictureHasTheCelsAndSizeOfItsPlace) {
         {{25100}, 1, 20, 16},
         {{25217}, 1, 180, 113},  // the card back list's frame: seven rows
         {chooser, 1, 108, 92},
-        {seats, 1, 80, 84},
+        {seats, 1, 100, 84},
     };
     for (const Expected& e : pictures)
-        for (int id : e.ids) {
-            FramedPicture* picture = Texture(id);
-            ASSERT_NE(picture, nullptr) << id;
-            ASSERT_EQ(picture->CelCount(), e.cels) << id;
-            for (int cel = 0; cel < e.cels; ++cel) {
-                picture->SelectCel(cel);
-                EXPECT_EQ(picture->GetWidth(), e.width) << id;
-                EXPECT_EQ(picture->GetHeight(), e.height) << id;
-                EXPECT_TRUE(Draws(picture)) << id << " cel " << cel;
-            }
-        }
+        for (int id : e.ids) ExpectPicture(id, e.cels, e.width, e.height);
 }
 
 TEST_F(WidgetArt, ArrowsPointTheirWay) {

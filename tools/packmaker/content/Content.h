@@ -47,6 +47,8 @@ void AddMessageBoxPictures(PackWriter& pack, Program program); // 25060, 25166 (
 void AddToggleAndTabPictures(PackWriter& pack, Program program); // 25003 check box, 25017 tab (client)
 // The client's scroll bars, list frame and shadows: 25019-25026, 25089-25100, 25217, 25230-25280.
 void AddWidgetPictures(PackWriter& pack, Program program);
+// The client's options dialog: 25002 and the card back previews 27001-27022.
+void AddOptionsDialogPictures(PackWriter& pack, Program program);
 void AddCreditsPictures(PackWriter& pack, Program program);  // 8178-8180
 // Roster, statistics and ATM screens: 8313-8328, 3327, 8360-8364, 2701-2739, sounds 920-925, 9911-9917.
 void AddRecordScreens(PackWriter& pack, Program program);

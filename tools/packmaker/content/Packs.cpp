@@ -28,7 +28,7 @@ const std::vector<PackSpec>& SamplePacks() {
          Program::Velkin,
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures, AddFonts,
           AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds,
-          AddToggleAndTabPictures, AddWidgetPictures,
+          AddToggleAndTabPictures, AddWidgetPictures, AddOptionsDialogPictures,
           AddCardRoomArt,
          }},
     };

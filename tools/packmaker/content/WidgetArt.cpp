@@ -5,8 +5,8 @@
 // Sizes: arrows 16 x 16 and thumbs 16 x 20 (20 x 16 across) fit the 16-pixel bars the dialogs
 // lay out. The list frame is 180 x 113, so the card back list at (286, 72) stays within its
 // 266 x 137 group and shows seven rows. The chooser's pictures are 108 x 92, the room between
-// the top of the "Your Shadow" group and the chooser under it; the seats' figures are 80 x 84,
-// the size of the characters' bodies.
+// the top of the "Your Shadow" group and the chooser under it; the seats' figures are 100 x 84,
+// the size of the characters' bodies they stand in for.
 //
 // How the shadows were chosen: ten people told apart by their outline alone, the way a shadow
 // is: hair, hats and the line of the shoulders differ, nothing inside the outline does. Shadow
@@ -16,6 +16,7 @@
 #include "tools/packmaker/buttons/ButtonArt.h"
 #include "tools/packmaker/content/Content.h"
 #include "tools/packmaker/lib/Raster.h"
+#include "tools/packmaker/table/TableArt.h"
 
 namespace packmaker {
 namespace {
@@ -26,16 +27,10 @@ constexpr int kFrameWidth = 180;
 constexpr int kFrameHeight = 113;
 constexpr int kChooserWidth = 108;
 constexpr int kChooserHeight = 92;
-constexpr int kSeatWidth = 80;
+constexpr int kSeatWidth = 100;
 constexpr int kSeatHeight = 84;
 
 enum class Direction { Up, Down, Left, Right };
-
-Bytes Loop(const std::vector<TextureImage>& cels) {
-    TextureLoopSpec loop;
-    for (const TextureImage& cel : cels) loop.push_back(TextureCelSpec{cel, {}});
-    return EncodeTex(GamePalette(), std::vector<TextureLoopSpec>{loop});
-}
 
 // A key with a solid triangle pointing its way.
 Bytes Arrow(Direction direction) {
@@ -53,7 +48,7 @@ Bytes Arrow(Direction direction) {
         }
         looks.push_back(cel);
     }
-    return Loop(looks);
+    return Cels(looks);
 }
 
 // A raised plate with three grip lines across the way it moves.
@@ -71,7 +66,7 @@ Bytes Thumb(bool horizontal) {
             FillRect(cel, 4, h / 2 + 3 * k, w - 8, 1, c.lit);
         }
     }
-    return Loop({cel});
+    return Cels({cel});
 }
 
 // A white well sunk into the dialog, the scroll bar's strip along its right edge.
@@ -109,6 +104,11 @@ void DrawPerson(TextureImage& image, int shadow, double cx, double top, double s
                   bottom - static_cast<int>(shoulders) + static_cast<int>(20 * s), static_cast<int>(16 * s), ink);
     box(hx - 6 * s, hy + 10 * s, 12 * s, shoulders - hy - 6 * s);  // neck
     ellipse(hx, hy, rx, ry);
+    // A head turned aside shows its nose and chin in profile.
+    if (lean != 0) {
+        const double edge = hx + lean * (rx - 1 * s);
+        FillTriangle(image, edge, hy - 3 * s, edge, hy + 5 * s, edge + lean * 5 * s, hy + 4 * s, ink);
+    }
     switch (shadow) {
     case 0: ellipse(hx, hy - 9 * s, rx + 1 * s, 9 * s); break;  // short hair
     case 1: ellipse(hx, hy - 6 * s, rx + 3 * s, 12 * s); break;
@@ -165,8 +165,8 @@ TextureImage ChooserPicture(int shadow) {
 TextureImage SeatPicture(int shadow, double lean) {
     TextureImage rim(kSeatWidth, kSeatHeight);
     TextureImage body(kSeatWidth, kSeatHeight);
-    DrawPerson(rim, shadow, kSeatWidth / 2.0, 12, 0.82, lean, Grey(11));
-    DrawPerson(body, shadow, kSeatWidth / 2.0, 12, 0.82, lean, Grey(3));
+    DrawPerson(rim, shadow, kSeatWidth / 2.0, 12, 0.9, lean, Grey(11));
+    DrawPerson(body, shadow, kSeatWidth / 2.0, 12, 0.9, lean, Grey(3));
     TextureImage out(kSeatWidth, kSeatHeight);
     // The rim is the outline grown by a pixel.
     for (int y = 0; y < kSeatHeight; ++y)
@@ -187,18 +187,19 @@ void AddWidgetPictures(PackWriter& pack, Program) {
     pack.Add("TEX ", 25098, Arrow(Direction::Left));
     pack.Add("TEX ", 25099, Arrow(Direction::Right));
     pack.Add("TEX ", 25100, Thumb(true));
-    pack.Add("TEX ", 25217, Loop({ListFrame()}));
+    pack.Add("TEX ", 25217, Cels({ListFrame()}));
     // The chooser's ids, by shadow 0-9 (shadow 10 shows shadow 6's).
     const int chooser[10] = {25026, 25025, 25089, 25090, 25091, 25092, 25093, 25094, 25095, 25096};
-    for (int shadow = 0; shadow < 10; ++shadow) pack.Add("TEX ", static_cast<std::uint16_t>(chooser[shadow]), Loop({ChooserPicture(shadow)}));
-    // The seats' columns: turned to the left, to the right, and facing the table.
+    for (int shadow = 0; shadow < 10; ++shadow) pack.Add("TEX ", static_cast<std::uint16_t>(chooser[shadow]), Cels({ChooserPicture(shadow)}));
+    // The seats' columns, as the characters' view sets face: 0 (view set 4) to the left, 1 (view
+    // set 1) the viewer, 2 (view set 0) to the right.
     const struct {
         int first;
         double lean;
-    } columns[3] = {{25230, -1}, {25250, 1}, {25270, 0}};
+    } columns[3] = {{25230, -1}, {25250, 0}, {25270, 1}};
     for (const auto& column : columns)
         for (int shadow = 0; shadow <= 10; ++shadow)
-            pack.Add("TEX ", static_cast<std::uint16_t>(column.first + shadow), Loop({SeatPicture(shadow, column.lean)}));
+            pack.Add("TEX ", static_cast<std::uint16_t>(column.first + shadow), Cels({SeatPicture(shadow, column.lean)}));
 }
 
 }  // namespace packmaker
