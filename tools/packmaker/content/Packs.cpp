@@ -29,6 +29,7 @@ const std::vector<PackSpec>& SamplePacks() {
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures, AddFonts,
           AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds,
           AddToggleAndTabPictures, AddWidgetPictures, AddOptionsDialogPictures,
+          AddVelkinCharacters,
           AddCardRoomArt,
          }},
     };
