@@ -30,6 +30,7 @@ const std::vector<PackSpec>& SamplePacks() {
           AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds,
           AddToggleAndTabPictures, AddWidgetPictures, AddOptionsDialogPictures,
           AddVelkinCharacters,
+          AddNamePlates,
           AddCardRoomArt,
          }},
     };
