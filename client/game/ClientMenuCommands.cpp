@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "client/dialogs/OptionsDialog.h"
 #include "client/game/CardGameRoom.h"
 #include "client/game/ClientGameManager.h"
 #include "client/game/ClientMenuDialog.h"
@@ -62,6 +63,7 @@ std::int32_t ConfirmLeaveGame() {
 }
 
 void OnClientMenuCommand(std::int32_t command) {
+    if (OnOptionsCommand(command)) return;
     for (const auto& game : kGameRooms) {
         if (game.command != command) continue;
         if (ConfirmLeaveGame()) Request(game.room);

@@ -29,6 +29,8 @@ public:
     ~SeatButton() override = default;
 
     SeatedCharacter* GetCharacter() const { return character_; }
+    // The cel shown for a look (0 normal, 1 pressed, 2 disabled, 3 hover).
+    std::int32_t GetLookCel(std::int32_t look) const { return lookCels_[look & 3]; }
 
     // A press inside also goes to the character before the button's own handling.
     std::int32_t HandleEvent(InputEvent& event) override;

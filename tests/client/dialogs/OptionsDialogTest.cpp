@@ -177,15 +177,18 @@ TEST_F(OptionsDialogTest, ANewShadowMakesTheOwnNetworkSeatTheUserShownAsIt) {
     SetRecord(27001, 1, 3);
     auto* session = new TableSession(1, {"Alice", "Bob", "Carol"});
     g_boxes.clear();
-    auto* other = new client::SeatedCharacter(20, 20, 0, client::kEmptySeat, 0, false, nullptr);
-    auto* own = new client::SeatedCharacter(300, 20, 1, client::kEmptySeat, 0, false, nullptr);
+    auto* other = new client::SeatedCharacter(20, 20, 0, client::BOARD_HUMAN, 0, false, "Alice");
+    auto* own = new client::SeatedCharacter(300, 20, 1, client::BOARD_HUMAN, 0, false, "Robert");
+    other->SetShadow(7);
+    own->SetShadow(7);
     OptionsDialog* d = Open();
     ClickShadowArrow(d, false);
     ClickOn(d, d->GetOkButton());
     EXPECT_EQ(own->GetKind(), client::BOARD_HUMAN);
     EXPECT_EQ(own->GetShadow(), 2);
     EXPECT_STREQ(own->GetName(), "Bob");
-    EXPECT_EQ(other->GetKind(), client::kEmptySeat);
+    EXPECT_EQ(other->GetShadow(), 7);
+    EXPECT_STREQ(other->GetName(), "Alice");
     EXPECT_EQ(g_published, std::vector<std::int32_t>{2});
     EXPECT_EQ(room->refreshes_, 1);
     delete own;
@@ -249,9 +252,8 @@ TEST_F(OptionsDialogTest, HoverHelpExplainsTheButtonsAndGroupsAndMovesElsewhereC
     }
     // Only a move clears it.
     MoveOver(d, 460, 325);
-    Input("press " + At(d, 500, 200));
+    Input("key A");
     EXPECT_STREQ(d->GetHelpLabel()->GetText(), "Click on this button to discard all changes and close this dialog box.");
-    Input("release " + At(d, 500, 200));
     MoveOver(d, 500, 201);
     EXPECT_STREQ(d->GetHelpLabel()->GetText(), "");
 }

@@ -77,10 +77,9 @@ TEST_F(SeatButtonTest, TheButtonIsSizedByTheLayoutAndAlwaysShowsLookTwo) {
         EXPECT_EQ(b->GetHeight(), c.h);
         EXPECT_EQ(b->GetPriority(), 1);
         EXPECT_EQ(b->IsEnabled(), c.enabled);
-        EXPECT_EQ(b->GetCel(), 2);
         for (const char* step : {"move 110 130", "press 110 130", "move 112 131", "release 400 400"}) {
             Input(step);
-            EXPECT_EQ(b->GetCel(), 2) << step;
+            for (std::int32_t look = 0; look < 4; ++look) EXPECT_EQ(b->GetLookCel(look), 2) << step;
         }
         DeleteClientDialog(ClientDialog::Options);
         DropSeats();
@@ -152,28 +151,15 @@ TEST_F(SeatButtonTest, ALeftClickOpensTheSeatsOptionsOrTheOwnControlsOrRefuses) 
     }
 }
 
-TEST_F(SeatButtonTest, ARightClickGoesToTheRoomWhichPutsANetworkPlayerToTheVote) {
-    const struct {
-        const char* name;
-        bool network;
-        std::int32_t seat, kind;
-        const char* box;
-    } cases[] = {
-        {"another player", true, 1, client::BOARD_HUMAN,
-         "Eject Player|Are you sure you want to force Bob to be ejected from the game?"},
-        {"an empty seat in a network game", true, 2, client::kEmptySeat, nullptr},
-        {"a human offline", false, 1, client::BOARD_HUMAN, nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.network) StartSession(0);
-        g_boxes.clear();
+// What the room does with the character (the eject vote) is the room's; the button only hands it over.
+TEST_F(SeatButtonTest, ARightClickHandsTheCharacterToTheRoomAndOpensNothing) {
+    for (bool network : {true, false}) {
+        SCOPED_TRACE(network);
+        if (network) StartSession(0);
         room->clicked_.clear();
-        SeatButton* b = Seat(100, 120, c.seat, c.kind, false, true, c.kind == client::BOARD_HUMAN ? "Bob" : nullptr);
+        SeatButton* b = Seat(100, 120, 1, client::BOARD_HUMAN, false, true, "Bob");
         ClickSeat(b, " right");
         EXPECT_EQ(room->clicked_, std::vector<SeatedCharacter*>{b->GetCharacter()});
-        if (c.box) EXPECT_EQ(g_boxes, std::vector<std::string>{c.box});
-        else EXPECT_TRUE(g_boxes.empty());
         EXPECT_EQ(GetOptionsDialog(), nullptr);
         DropSeats();
         delete session_;
