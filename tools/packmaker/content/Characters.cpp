@@ -37,18 +37,7 @@ constexpr int kBodyHeight = 84;
 constexpr int kMouthWidth = 14;
 constexpr int kMouthHeight = 10;
 
-enum class Hair { Long, Short, Bun, Bald, Ponytail, Curly, Slick };
-enum class Hat { None, Cowboy, Cap };
-
-struct Look {
-    const char* name;
-    std::uint8_t skin, skinShade, hair, clothes, clothesShade, lips;
-    Hair hair_;
-    Hat hat;
-    bool glasses, beard, moustache, female, silhouette;
-    double pitch;  // the voice
-    double pace;   // syllable lengths
-};
+using Look = CharacterLook;
 
 const Look kLooks[kCharacterCount] = {
     {"Kathryn", Cube(5, 4, 3), Cube(4, 3, 2), Cube(3, 1, 0), Cube(5, 3, 1), Cube(4, 2, 0), Cube(4, 1, 1), Hair::Long,
@@ -78,25 +67,6 @@ const Look kLooks[kCharacterCount] = {
 };
 
 const Look& LookOf(int character) { return kLooks[std::clamp(character, 1, kCharacterCount) - 1]; }
-
-void ThickLine(TextureImage& image, double x0, double y0, double x1, double y1, double width, std::uint8_t index) {
-    const int steps = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0)) * 2) + 1;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        FillEllipse(image, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, width / 2, index);
-    }
-}
-
-TextureImage Mirror(const TextureImage& image) {
-    TextureImage out(image.Width(), image.Height());
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x) {
-            const int from = image.Width() - 1 - x;
-            out.index.At(x, y) = image.index.At(from, y);
-            out.AlphaAt(x, y) = image.AlphaAt(from, y);
-        }
-    return out;
-}
 
 // The figure of the normal facing: shoulders and head. A fidget lifts the shoulders, turns the
 // head further or shuts the eyes.
@@ -137,8 +107,11 @@ TextureImage DrawFigure(int character, const Pose& pose) {
 
 // Mouth cel k of a character at its mouth's place: the face colour around lips that open wider
 // with k, teeth from cel 3 on.
-TextureImage DrawMouth(int character, int k) {
-    const Look& look = LookOf(character);
+TextureImage DrawMouth(int character, int k) { return DrawLookMouth(LookOf(character), k); }
+
+}  // namespace
+
+TextureImage DrawLookMouth(const CharacterLook& look, int k) {
     TextureImage image(kMouthWidth, kMouthHeight);
     const std::uint8_t around = look.beard ? look.hair : look.skin;
     FillEllipse(image, kMouthWidth / 2.0, kMouthHeight / 2.0, kMouthWidth / 2.0, kMouthHeight / 2.0, around);
@@ -158,6 +131,8 @@ TextureImage DrawMouth(int character, int k) {
     if (look.moustache) FillEllipse(image, cx, cy - 2.5, 6, 1.8, look.hair);
     return image;
 }
+
+namespace {
 
 // The mouth view's top-left corner in the body view of the normal facing.
 void MouthOffset(int* x, int* y) {
@@ -209,17 +184,34 @@ int FidgetCount(int character) {
     return character % 2 == 0 ? 3 : 2;
 }
 
+Utterance Word(int character, int k) { return BabbleWord(LookOf(character), character, k); }
+
+// The vocabulary that fits each reaction (index 0-60): its first one to three entries are said.
+std::vector<int> ReactionWords(int n) {
+    switch (n) {
+        case 0: case 1: case 2: case 52: return {5, 0, 6};                    // folds
+        case 3: return {8, 0, 10};                                             // check
+        case 4: case 5: case 6: case 7: case 8: case 9: case 34: case 42: case 43: case 51: case 57:
+        case 37: case 38: case 39: return {7, 1, 3};                           // bold moves
+        case 10: case 32: case 44: case 45: case 46: return {0, 8, 2};         // calls
+        case 12: case 13: case 14: case 15: case 16: case 33: case 35: case 54: case 55: case 60:
+            return {4, 7, 12};                                                 // wins
+        case 47: case 50: return {12, 4, 7};                                   // tournament won
+        case 23: return {4, 0, 9};                                             // split pot
+        case 26: case 27: case 28: case 29: case 30: case 31: return {9, 0, 8};  // draws
+        case 40: case 41: case 53: case 56: case 58: case 59: return {7, 9, 6};  // surprises
+        default: return {6, 5, 2};                                             // losses to the human
+    }
+}
+
+std::uint16_t SoundId(int character, int k) { return static_cast<std::uint16_t>(10000 + 100 * (character - 1) + k); }
+
 // Speech: segments of voice or breath with the mouth cel they show.
 struct Segment {
     double pitch;     // 0: a breath (noise)
     double vowel;     // 0 "oo" to 1 "ah"
     double seconds;
     double volume;
-};
-
-struct Utterance {
-    Pcm sound;
-    std::vector<MouthStep> steps;
 };
 
 std::uint16_t Ticks(double seconds) { return static_cast<std::uint16_t>(std::max(1L, std::lround(seconds * 60))); }
@@ -253,15 +245,12 @@ struct Lcg {
     }
 };
 
-// Sound k of the vocabulary: 0-3 babble of 2-5 syllables, 4 laugh, 5 sigh, 6 groan, 7 exclaim,
-// 8 hum, 9 question, 10-11 idle murmurs, 12 cheer.
-constexpr int kVocabulary = 13;
+}  // namespace
 
-Utterance Word(int character, int k) {
-    const Look& look = LookOf(character);
+Utterance BabbleWord(const CharacterLook& look, int voice, int k) {
     const double p = look.pitch;
     const double pace = look.pace;
-    Lcg rnd{static_cast<std::uint32_t>(character * 977 + k * 131 + 7)};
+    Lcg rnd{static_cast<std::uint32_t>(voice * 977 + k * 131 + 7)};
     std::vector<Segment> s;
     auto gap = [&](double seconds) { s.push_back({0, 0, seconds, 0}); };
     auto babble = [&](int syllables, double volume, double rise) {
@@ -301,30 +290,8 @@ Utterance Word(int character, int k) {
             break;
     }
     gap(0.1);
-    return Speak(s, static_cast<std::uint32_t>(character * 31 + k));
+    return Speak(s, static_cast<std::uint32_t>(voice * 31 + k));
 }
-
-// The vocabulary that fits each reaction (index 0-60): its first one to three entries are said.
-std::vector<int> ReactionWords(int n) {
-    switch (n) {
-        case 0: case 1: case 2: case 52: return {5, 0, 6};                    // folds
-        case 3: return {8, 0, 10};                                             // check
-        case 4: case 5: case 6: case 7: case 8: case 9: case 34: case 42: case 43: case 51: case 57:
-        case 37: case 38: case 39: return {7, 1, 3};                           // bold moves
-        case 10: case 32: case 44: case 45: case 46: return {0, 8, 2};         // calls
-        case 12: case 13: case 14: case 15: case 16: case 33: case 35: case 54: case 55: case 60:
-            return {4, 7, 12};                                                 // wins
-        case 47: case 50: return {12, 4, 7};                                   // tournament won
-        case 23: return {4, 0, 9};                                             // split pot
-        case 26: case 27: case 28: case 29: case 30: case 31: return {9, 0, 8};  // draws
-        case 40: case 41: case 53: case 56: case 58: case 59: return {7, 9, 6};  // surprises
-        default: return {6, 5, 2};                                             // losses to the human
-    }
-}
-
-std::uint16_t SoundId(int character, int k) { return static_cast<std::uint16_t>(10000 + 100 * (character - 1) + k); }
-
-}  // namespace
 
 Bytes CharacterRecordData(int character) {
     const Look& look = LookOf(character);
@@ -408,6 +375,25 @@ void AddCharacter(PackWriter& pack, int character) {
 
 }  // namespace
 
+void ThickLine(TextureImage& image, double x0, double y0, double x1, double y1, double width, std::uint8_t index) {
+    const int steps = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0)) * 2) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        FillEllipse(image, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, width / 2, index);
+    }
+}
+
+TextureImage Mirror(const TextureImage& image) {
+    TextureImage out(image.Width(), image.Height());
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const int from = image.Width() - 1 - x;
+            out.index.At(x, y) = image.index.At(from, y);
+            out.AlphaAt(x, y) = image.AlphaAt(from, y);
+        }
+    return out;
+}
+
 const char* CharacterName(int character) { return LookOf(character).name; }
 
 void MouthCentre(double cx, double cy, double scale, double turn, double* mx, double* my) {
@@ -416,7 +402,10 @@ void MouthCentre(double cx, double cy, double scale, double turn, double* mx, do
 }
 
 void DrawCharacterFace(TextureImage& image, int character, double cx, double cy, double s, double turn, int eyes) {
-    const Look& look = LookOf(character);
+    DrawLookFace(image, LookOf(character), cx, cy, s, turn, eyes);
+}
+
+void DrawLookFace(TextureImage& image, const CharacterLook& look, double cx, double cy, double s, double turn, int eyes) {
     const double fx = cx + turn * 3 * s;  // the face's middle, toward where it looks
     // Hair behind and around the head.
     if (look.hair_ == Hair::Ponytail) FillEllipse(image, cx - turn * 14 * s, cy + 2 * s, 6 * s, 11 * s, look.hair);

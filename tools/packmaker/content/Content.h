@@ -54,6 +54,8 @@ void AddCreditsPictures(PackWriter& pack, Program program);  // 8178-8180
 void AddRecordScreens(PackWriter& pack, Program program);
 // The characters' pack: records 1-12, figures, mouths, fidgets, speech (CharacterArt.h).
 void AddCharacters(PackWriter& pack, Program program);
+// The client's seated characters in VELKIN.PKF (records, views and speech).
+void AddVelkinCharacters(PackWriter& pack, Program program);
 
 using ContentGroup = void (*)(PackWriter& pack, Program program);
 

@@ -27,7 +27,8 @@ const std::vector<PackSpec>& SamplePacks() {
          Program::Velkin,
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures, AddFonts,
           AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds,
-          AddToggleAndTabPictures, AddWidgetPictures, AddOptionsDialogPictures}},
+          AddToggleAndTabPictures, AddWidgetPictures, AddOptionsDialogPictures,
+          AddVelkinCharacters}},
     };
     return packs;
 }
