@@ -169,6 +169,7 @@ TEST_F(VelkinCharacters, RecordsPointAtViewsAndEverySituationHasALine) {
         const Phrases idle = Group(f.idleGroup);
         EXPECT_GE(idle.count, 1);
         EXPECT_EQ(idle.voiced, idle.count);
+        for (const SetFields& s : f.sets) EXPECT_LT(idle.highestCel, Cels(s.idleMouth));
         // Fidgets: each group's steps stay within the cels of its view in every set.
         ASSERT_GE(f.fidgetCount, 1);
         ASSERT_LE(f.fidgetCount, 10);
@@ -219,11 +220,11 @@ TEST_F(VelkinCharacters, TheGestureFigureAndItsOtherOutfit) {
 }
 
 // A sheet of every character in its three view sets, mouth shut, with the human's silhouette, the
-// gesture figure's held gestures and other outfit, and Lenny with his puppet: written beside the
+// gesture figure's held gestures and other outfit, Lenny with his puppet and a few habits: written beside the
 // tests for a look, and checked for faces (many colours in the head, the mouth showing through).
 TEST_F(VelkinCharacters, FiguresHaveFacesAndTheMouthShowsThrough) {
     constexpr int kW = 100, kH = 84;
-    Picture sheet(3 * kW, 15 * kH, 8);
+    Picture sheet(3 * kW, 16 * kH, 8);
     auto draw = [&](int id, int cel, int x, int y) {
         auto* p = dynamic_cast<Picture*>(library_->Get(kResourcePicture, id));
         ASSERT_NE(p, nullptr) << id;
@@ -281,6 +282,13 @@ TEST_F(VelkinCharacters, FiguresHaveFacesAndTheMouthShowsThrough) {
         draw(set.mouth, 2, s * kW + set.mouthX, row + kH + set.mouthY);
         draw(set.body, 0, s * kW, row + kH);
     }
+    // Priya shrugging, looking across the table, and humming.
+    CharacterFields priya{};
+    ASSERT_TRUE(Read(2, &priya));
+    draw(priya.fidgetViews[0][2], 2, 0, row + 2 * kH);
+    draw(priya.fidgetViews[1][1], 2, kW, row + 2 * kH);
+    draw(priya.sets[2].idleMouth, 4, 2 * kW + priya.sets[2].mouthX, row + 2 * kH + priya.sets[2].mouthY);
+    draw(priya.sets[2].body, 0, 2 * kW, row + 2 * kH);
     // Written as RGB through the pack's palette.
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(sheet.GetWidth()) * sheet.GetHeight() * 3, 0);
     const RGBQUAD* colours = palette_->Colours();
