@@ -173,6 +173,9 @@ public:
     std::int32_t GetTournamentHands() const { return tournamentHands_; }
     std::int32_t GetTournamentBuyIn() const { return buyIn_; }
     std::int32_t GetTournamentWinner() const { return winnerSeat_; }
+    // The client's seat that won the last pot (-1 none), which its characters talk about.
+    void SetPotWinningSeat(std::int32_t seat) { potWinningSeat_ = seat; }
+    std::int32_t GetPotWinningSeat() const { return potWinningSeat_; }
     std::int32_t CheckTournamentEnd(std::int32_t& place, std::int32_t& cash);
     void GetStanding(std::int32_t seat, std::int32_t& place, std::int32_t& behind) const;
     void AwardTournament();
@@ -276,6 +279,7 @@ private:
     TextLabel* gameNameLabel_ = nullptr;
     View* splitCardMarker_ = nullptr;
     std::int32_t winnerSeat_ = -1;
+    std::int32_t potWinningSeat_ = -1;
     std::int32_t tournamentHandsPlayed_ = 0;
     std::int32_t tournamentHands_ = 0;
     std::int32_t buyIn_ = 0;

@@ -44,6 +44,7 @@ TextureImage CardBackPicture(int group, int design);
 void AddCardBacks(PackWriter& pack, Program program);        // 2910-2914 ... 2940-2944
 void AddSplashPictures(PackWriter& pack, Program program);   // 9996-9999
 void AddMessageBoxPictures(PackWriter& pack, Program program); // 25060, 25166 (the client's own boxes)
+void AddNamePlates(PackWriter& pack, Program program);          // the seats' name plates, plain and lit
 void AddToggleAndTabPictures(PackWriter& pack, Program program); // 25003 check box, 25017 tab (client)
 // The client's scroll bars, list frame and shadows: 25019-25026, 25089-25100, 25217, 25230-25280.
 void AddWidgetPictures(PackWriter& pack, Program program);

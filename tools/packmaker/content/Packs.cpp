@@ -28,7 +28,8 @@ const std::vector<PackSpec>& SamplePacks() {
          {AddLoadingPicture, AddDialogButtons, AddCursorView, AddCardFaces, AddCardBacks, AddSplashPictures, AddFonts,
           AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds,
           AddToggleAndTabPictures, AddWidgetPictures, AddOptionsDialogPictures,
-          AddVelkinCharacters}},
+          AddVelkinCharacters,
+          AddNamePlates}},
     };
     return packs;
 }
