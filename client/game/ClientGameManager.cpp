@@ -7,6 +7,7 @@
 
 #include "client/game/ClientRoom.h"
 #include "client/game/ClientServices.h"
+#include "client/game/StartRoom.h"
 #include "client/window/ClientDisplay.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineGlobals.h"
@@ -282,7 +283,9 @@ Room* ClientGameManager::BuildClientRoom(std::int32_t number) {
     if (Room* room = BuildProgramRoom(number, 0)) return room;
     // The network rooms and the splash room are the program's; until it builds them a plain
     // client room stands in.
-    return new ClientRoom;
+    if (number == kClientRoomNetPoker || number == kClientRoomSplash || number == kClientRoomNetworkEntry)
+        return new ClientRoom;
+    return new StartRoom;
 }
 
 void ClientGameManager::EnterRoom(std::int32_t number) {

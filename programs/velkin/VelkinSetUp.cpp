@@ -1,6 +1,7 @@
 #include "programs/velkin/VelkinSetUp.h"
 
 #include "client/app/ClientProgramInfo.h"
+#include "client/game/ClientMenuCommands.h"
 #include "client/panel/GameMessageBox.h"
 #include "engine/game/ProgramServices.h"
 #include "engine/graphics/GraphicsOptions.h"
@@ -33,4 +34,5 @@ void SetUpVelkin() {
     SetSoundProgramOptions(sound);
     RegisterVelkinMenus();
     SetRoomFactory(MakeVelkinRoom);
+    SetMenuCommandHandler(DispatchClientMenuCommand);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "tools/packmaker/cardroom/CardRoomArt.h"
 #include "tools/packmaker/content/Content.h"
 #include "tools/packmaker/sound/IntroMovie.h"
 
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
     const std::string help = out + "/poker.hlp";
     if (!packmaker::WriteHelpFile(help)) {
         std::fprintf(stderr, "packmaker: cannot write %s\n", help.c_str());
+        return 1;
+    }
+    const std::string user = out + "/velkuser.log";
+    if (!packmaker::WriteClientUserFile(user)) {
+        std::fprintf(stderr, "packmaker: cannot write %s\n", user.c_str());
         return 1;
     }
     return 0;

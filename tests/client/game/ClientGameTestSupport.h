@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,6 +46,9 @@ class ClientGameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         SetProgramInfo(VelkinProgramInfo());
+        // The log stays where it is while the test works in its own folder.
+        if (const char* log = std::getenv("PLATFORM_LOG"))
+            ::setenv("PLATFORM_LOG", std::filesystem::absolute(log).string().c_str(), 1);
         folder_ = platformtest::MakeTempFolder("client_game");
         platformtest::RemoveAtExit(folder_);
         oldFolder_ = std::filesystem::current_path();
@@ -71,6 +75,31 @@ protected:
     std::filesystem::path oldFolder_;
     looptest::TestApplication* app_ = nullptr;
     looptest::DrivenManager<ClientGameManager>* manager_ = nullptr;
+};
+
+}  // namespace clientgametest
+
+namespace clientgametest {
+
+// The client's boxes answered by the test and recorded as "caption|text".
+inline std::vector<std::string> g_boxes;
+inline int g_answer = IDYES;
+inline int AnswerBox(HWND, const char* text, const char* caption, UINT) {
+    g_boxes.push_back(std::string(caption) + "|" + text);
+    return g_answer;
+}
+
+// A session that counts its deletion.
+class CountedSession : public FakeSession {
+public:
+    explicit CountedSession(int* deleted) : deleted_(deleted) {}
+    ~CountedSession() override {
+        ++*deleted_;
+        if (CurrentNetworkSession() == this) SetCurrentNetworkSession(nullptr);
+    }
+
+private:
+    int* deleted_;
 };
 
 }  // namespace clientgametest

@@ -1,5 +1,6 @@
 // The registry of the sample packs: which resource groups each one holds.
 #include "tools/packmaker/buttons/ButtonArt.h"
+#include "tools/packmaker/cardroom/CardRoomArt.h"
 #include "tools/packmaker/content/Content.h"
 #include "tools/packmaker/fonts/FontSheets.h"
 #include "tools/packmaker/sound/SoundContent.h"
@@ -29,7 +30,9 @@ const std::vector<PackSpec>& SamplePacks() {
           AddCaretView, AddButtonPictures, AddMessageBoxPictures, AddAltDigitSounds,
           AddToggleAndTabPictures, AddWidgetPictures, AddOptionsDialogPictures,
           AddVelkinCharacters,
-          AddNamePlates}},
+          AddNamePlates,
+          AddCardRoomArt,
+         }},
     };
     return packs;
 }
