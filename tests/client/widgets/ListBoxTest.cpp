@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "client/panel/PopupPanel.h"
+#include "client/widgets/GroupBox.h"
 #include "client/widgets/ListScrollBar.h"
+#include "client/widgets/ShadowChooser.h"
 #include "engine/objects/View.h"
 #include "tests/client/widgets/WidgetTestSupport.h"
 
@@ -331,6 +334,39 @@ TEST_F(ListBoxTest, ItemsDeletedByTheirPanelLeaveTheList) {
     EXPECT_EQ(other->GetScrollBar(), nullptr);
     EXPECT_EQ(other->GetFrame(), nullptr);
     delete other;
+}
+
+TEST_F(ListBoxTest, APanelDeletesItsWidgetsInWhateverOrderTheyStand) {
+    // Each widget and its parts are features of the popup; deleting it takes them all, whether
+    // an owner or its parts go first.
+    for (const int ownerPriority : {1, 9}) {
+        SCOPED_TRACE(ownerPriority);
+        auto* popup = new PopupPanel(nullptr, false);
+        popup->SetPicture(25217);
+        auto* list = new RecordingList;
+        list->SetPanel(popup);
+        list->Init();
+        list->SetPicture(25217);
+        list->SetPriority(ownerPriority);
+        for (int i = 0; i < 12; ++i) {
+            auto* item = new ListItem;
+            list->AddItem(item);
+            item->Init();
+            item->SetText("row");
+            item->SetPriority(4);
+        }
+        auto* chooser = new ShadowChooser;
+        chooser->SetPanel(popup);
+        chooser->Init();
+        chooser->SetPriority(ownerPriority);
+        auto* group = new GroupBox;
+        group->SetPanel(popup);
+        group->SetCaption("Options");
+        group->SetPriority(ownerPriority);
+        group->Init();
+        popup->Show();
+        delete popup;
+    }
 }
 
 }  // namespace
