@@ -200,6 +200,10 @@ TEST_F(ScrollBarTest, DraggingTheThumbChoosesAValueOnTheRelease) {
             const int start = bar->GetThumb()->GetTrackMin();
             const POINT grab = Along(bar, kArrow + 5);
             const POINT to = o.horizontal ? POINT{grab.x + c.by, grab.y + 30} : POINT{grab.x + 30, grab.y + c.by};
+            // A right press on the thumb neither drags nor pages.
+            Click(grab.x, grab.y, " right");
+            EXPECT_FALSE(bar->GetThumb()->IsDragging());
+            EXPECT_TRUE(bar->scrolls_.empty());
             Input("press " + std::to_string(grab.x) + " " + std::to_string(grab.y));
             EXPECT_TRUE(bar->GetThumb()->IsDragging());
             Input("move " + std::to_string(to.x) + " " + std::to_string(to.y));
