@@ -8,6 +8,7 @@
 #include "client/characters/SpeechTables.h"
 #include "client/objects/ClientCelAnimators.h"
 #include "client/objects/ClientTextLabel.h"
+#include "client/table/ClientSeatButton.h"
 #include "engine/app/EngineGlobals.h"
 #include "engine/core/DebugTrace.h"
 #include "engine/objects/AnimatedView.h"
@@ -153,7 +154,6 @@ void SetSavedSeatSource(SavedSeatSource source) { SeatSource() = source; }
 SeatedCharacter::SeatedCharacter(std::int32_t x, std::int32_t y, std::int32_t seat, std::int32_t kind,
                                  std::uint32_t layoutFlags, bool buttonEnabled, const char* name)
     : CharacterPortrait(seat, kind), x_(x), y_(y), layoutFlags_(layoutFlags), kind_(kind) {
-    (void)buttonEnabled;
     auto* face = new AnimatedView;
     if (face) {
         face->SetPriority(kMouthPriority);
@@ -201,6 +201,13 @@ SeatedCharacter::SeatedCharacter(std::int32_t x, std::int32_t y, std::int32_t se
             label->SetText(GetName());
         }
     }
+    AnimatedView* body = GetBodyView();
+    auto* button = new SeatButton(this, body ? body->GetPanel() : nullptr, x, y, (layoutFlags_ & kLayoutLargeButton) != 0,
+                                  buttonEnabled);
+    if (button) {
+        button->SetOwnerSlot(&buttonObject_);
+        buttonObject_ = button;
+    }
     effect_ = new SoundEffect(nullptr);
     // Lines play even with the sound effects off.
     if (effect_) effect_->SetPriority(true);
@@ -220,6 +227,7 @@ SeatedCharacter::~SeatedCharacter() {
     delete faceObject_;
     delete plateObject_;
     delete labelObject_;
+    delete buttonObject_;
     LeaveRoomLists();
     delete effect_;
     effect_ = nullptr;
@@ -228,6 +236,7 @@ SeatedCharacter::~SeatedCharacter() {
 AnimatedView* SeatedCharacter::GetFaceView() const { return static_cast<AnimatedView*>(faceObject_); }
 View* SeatedCharacter::GetPortraitView() const { return static_cast<View*>(plateObject_); }
 ClientTextLabel* SeatedCharacter::GetNameLabel() const { return static_cast<ClientTextLabel*>(labelObject_); }
+SeatButton* SeatedCharacter::GetSeatButton() const { return static_cast<SeatButton*>(buttonObject_); }
 
 SeatedIdleScript* SeatedCharacter::GetIdleScript() const {
     AnimatedView* body = GetBodyView();
@@ -410,6 +419,7 @@ void SeatedCharacter::Refresh() {
         if (plate) plate->Hide();
         if (label) label->Hide();
     }
+    if (buttonObject_) buttonObject_->Show();
 }
 
 void SeatedCharacter::Hide(bool withPlate) {
@@ -420,12 +430,14 @@ void SeatedCharacter::Hide(bool withPlate) {
         if (View* plate = GetPortraitView()) plate->Hide();
         if (ClientTextLabel* label = GetNameLabel()) label->Hide();
     }
+    if (buttonObject_) buttonObject_->Hide();
 }
 
 void SeatedCharacter::MoveTo(std::int32_t x, std::int32_t y) {
     x_ = x;
     y_ = y;
     if (AnimatedView* body = GetBodyView()) body->MoveTo(x, y);
+    if (buttonObject_) buttonObject_->MoveTo(x, y);
     if (AnimatedView* mouth = GetMouthView()) mouth->MoveTo(x + mouthX_, y + mouthY_);
     if (AnimatedView* face = GetFaceView()) face->MoveTo(x + faceX_, y + faceY_);
     if (View* plate = GetPortraitView()) {

@@ -188,7 +188,7 @@ public:
     std::int32_t GetSpeechBase() const { return record_.speechBase; }
     const SeatedViewSet& CurrentSet() const;
     AnimatedView* GetFaceView() const;
-    SeatButton* GetSeatButton() const { return seatButton_; }
+    SeatButton* GetSeatButton() const;
     SoundEffect* GetSoundEffect() const { return effect_; }
     SeatedIdleScript* GetIdleScript() const;
     void BeforeBodyUpdate() override;
@@ -219,7 +219,7 @@ private:
     ScreenObject* faceObject_ = nullptr;
     ScreenObject* plateObject_ = nullptr;
     ScreenObject* labelObject_ = nullptr;
-    SeatButton* seatButton_ = nullptr;
+    ScreenObject* buttonObject_ = nullptr;
     SoundEffect* effect_ = nullptr;
     std::uint8_t gameBlock_[kSeatGameBlockSize] = {};
     bool usedLines_[kUsedLineSlots] = {};
