@@ -10,12 +10,10 @@
 #include "client/widgets/ShadowChooser.h"
 #include "client/widgets/TabGroup.h"
 #include "client/widgets/ToggleButton.h"
-#include "engine/app/Application.h"
 #include "engine/buttons/ButtonLooks.h"
 #include "engine/core/InputEvent.h"
 #include "engine/game/NetworkSession.h"
 #include "engine/objects/View.h"
-#include "engine/window/MainWindow.h"
 
 // Rows 6 and 15 carry titles of this program's own, after their pictures (27006 gold checks,
 // 27016 stars on a night-blue ground).
@@ -47,11 +45,6 @@ const char* const kShadowHelp = "Choose your silhouette.  Other players see you 
 const char* const kCardBackHelp = "Choose a new card back design from this list.";
 
 ShadowPublisher g_shadowPublisher = nullptr;
-
-HWND MainWindowHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
 
 // The session's own seat; without a session, the signed-in user's seat.
 client::SeatedCharacter* OwnSeat() {
@@ -300,7 +293,7 @@ std::int32_t OptionsDialog::Apply() {
 
     // A failed write keeps the new values in memory for this run.
     if (!manager->WriteClientUserFile())
-        ShowGameMessageBox(MainWindowHandle(), kSaveErrorText, kSaveErrorCaption, MB_TASKMODAL | MB_OK);
+        ShowGameMessageBox(WexoSessionBase::MainWindowHandle(), kSaveErrorText, kSaveErrorCaption, MB_TASKMODAL | MB_OK);
 
     if (room) room->RefreshCards();
     return 1;

@@ -6,10 +6,8 @@
 #include "client/game/ClientMenuCommands.h"
 #include "client/wexo/WEXO.h"
 #include "client/wexo/WexoServices.h"
-#include "engine/app/Application.h"
 #include "engine/core/InputEvent.h"
 #include "engine/game/NetworkSession.h"
-#include "engine/window/MainWindow.h"
 
 namespace client {
 
@@ -40,8 +38,7 @@ void SeatButton::Click(std::int32_t) {
         if (character->GetSeat() == session->GetOwnPlayerNumber()) {
             OnClientMenuCommand(kOwnSeatCommand);
         } else {
-            MainWindow* window = g_application ? g_application->Window() : nullptr;
-            ShowGameMessageBox(window ? window->Handle() : nullptr, "Cannot change network player.", "Network Game",
+            ShowGameMessageBox(WexoSessionBase::MainWindowHandle(), "Cannot change network player.", "Network Game",
                                MB_TASKMODAL);
         }
         return;
