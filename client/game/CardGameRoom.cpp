@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "client/characters/SeatedCharacter.h"
 #include "client/game/ClientGameManager.h"
 #include "client/game/ClientMenuDialog.h"
 #include "client/game/EndAnimation.h"
@@ -31,18 +32,6 @@ constexpr std::int32_t kLitButtonOffset = 84;
 constexpr std::int32_t kButtonOffset = 2;
 constexpr std::int32_t kButtonDrop = 70;
 constexpr std::uint32_t kButtonSideFlag = 4;
-
-// What the room asks of a seated character.
-bool IsHuman(client::SeatedCharacter*) { return false; }
-void SetLit(client::SeatedCharacter*, bool) {}
-bool IsTalking(client::SeatedCharacter*) { return false; }
-void StopTalking(client::SeatedCharacter*) {}
-std::int32_t CharacterX(client::SeatedCharacter*) { return 0; }
-std::int32_t CharacterY(client::SeatedCharacter*) { return 0; }
-std::uint32_t SideFlags(client::SeatedCharacter*) { return 0; }
-void CharacterName(client::SeatedCharacter*, char* out, std::int32_t size) {
-    if (size > 0) out[0] = '\0';
-}
 
 ClientGameManager* Manager() { return CurrentClientGameManager(); }
 
@@ -131,9 +120,9 @@ void CardGameRoom::OnSeatChanged(client::SeatedCharacter*, std::int32_t) {}
 
 void CardGameRoom::OnCharacterClicked(client::SeatedCharacter* character) {
     auto* session = static_cast<WEXO*>(CurrentNetworkSession());
-    if (!session || !character || !IsHuman(character)) return;
+    if (!session || !character || !character->IsBoardHuman()) return;
     char name[32];
-    CharacterName(character, name, sizeof name);
+    character->GetName(name, sizeof name);
     session->StartEjectVote(name);
 }
 
@@ -186,11 +175,11 @@ void CardGameRoom::HighlightCurrentPlayer(client::SeatedCharacter* character) {
     for (PointerList* list : {characters_, humans_}) {
         if (!list) continue;
         for (std::int32_t i = 0; i < list->GetCount(); ++i)
-            if (auto* each = static_cast<client::SeatedCharacter*>(list->Get(i))) SetLit(each, false);
+            if (auto* each = static_cast<client::SeatedCharacter*>(list->Get(i))) each->SetNamePlatePicture(false);
     }
     highlighted_ = character;
     if (!character) return;
-    SetLit(character, true);
+    character->SetNamePlatePicture(true);
     blinkOn_ = 1;
     lastBlink_ = GetTickCount();
 }
@@ -199,7 +188,7 @@ void CardGameRoom::BlinkHighlight() {
     if (!highlighted_) return;
     const std::uint32_t now = GetTickCount();
     if (now - lastBlink_ < static_cast<std::uint32_t>(kBlinkMs)) return;
-    SetLit(highlighted_, blinkOn_ != 0);
+    highlighted_->SetNamePlatePicture(blinkOn_ != 0);
     blinkOn_ = !blinkOn_;
     lastBlink_ = now;
 }
@@ -213,8 +202,8 @@ void CardGameRoom::PlaceDealerButton(client::SeatedCharacter* character) {
         button->Hide();
         return;
     }
-    const std::int32_t offset = SideFlags(character) & kButtonSideFlag ? kLitButtonOffset : kButtonOffset;
-    button->MoveTo(CharacterX(character) + offset, CharacterY(character) + kButtonDrop);
+    const std::int32_t offset = character->GetLayoutFlags() & kButtonSideFlag ? kLitButtonOffset : kButtonOffset;
+    button->MoveTo(character->GetX() + offset, character->GetY() + kButtonDrop);
     button->Show();
 }
 
@@ -222,7 +211,7 @@ void CardGameRoom::StopAllTalking() {
     if (!characters_) return;
     for (std::int32_t i = 0; i < characters_->GetCount(); ++i) {
         auto* each = static_cast<client::SeatedCharacter*>(characters_->Get(i));
-        if (each && IsTalking(each)) StopTalking(each);
+        if (each && each->IsTalking()) each->StopTalking();
     }
 }
 

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
+#include "client/characters/SeatedCharacter.h"
 #include "client/game/CardGameRoom.h"
 #include "client/game/ClientMenuDialog.h"
 #include "client/game/EndAnimation.h"
 #include "client/objects/ClientTextLabel.h"
+#include "client/wexo/WEXO.h"
+#include "client/wexo/WexoServices.h"
 #include "client/window/ClientMainWindow.h"
+#include "engine/objects/AnimatedView.h"
 #include "engine/core/InputEvent.h"
 #include "engine/settings/Random.h"
 #include "tests/client/game/ClientGameTestSupport.h"
@@ -168,6 +175,121 @@ TEST_F(CardGameRoomTest, FinishedMenuDialogsGoAtTheNextPassAndAGoneDialogLeavesN
     Manager().RequestRoom(9008);
     Manager().SwitchRoom();
     EXPECT_EQ(GetClientDialog(ClientDialog::Seasons), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace clientgametest;
+
+// A session that knows Bob in slot 1 without a gaming service behind it.
+class KnownPlayersSession : public WEXO {
+public:
+    KnownPlayersSession() : WEXO("KelvoPoker2", "") {
+        std::strcpy(names_[1], "Bob");
+        present_[1] = 1;
+        ownNumber_ = 0;
+    }
+};
+
+class SeatedRoomTest : public CardGameRoomTest {
+protected:
+    void SetUp() override {
+        CardGameRoomTest::SetUp();
+        g_boxes.clear();
+        SetGameMessageBox(AnswerBox);
+        room_ = MakeRoom(10);
+    }
+    void TearDown() override {
+        for (client::SeatedCharacter* c : seats_) delete c;
+        SetGameMessageBox(nullptr);
+        CardGameRoomTest::TearDown();
+    }
+    client::SeatedCharacter* Seat(std::int32_t x, std::int32_t y, std::int32_t kind, std::uint32_t flags, const char* name) {
+        auto* c = new client::SeatedCharacter(x, y, static_cast<std::int32_t>(seats_.size()), kind, flags, false, name);
+        seats_.push_back(c);
+        room_->AddCharacter(c, kind == client::BOARD_HUMAN);
+        return c;
+    }
+    static std::int32_t Plate(client::SeatedCharacter* c) { return c->GetPortraitView()->GetView(); }
+
+    CardGameRoom* room_ = nullptr;
+    std::vector<client::SeatedCharacter*> seats_;
+};
+
+TEST_F(SeatedRoomTest, TheHighlightLightsOnePlateAndBlinksEvery300Ms) {
+    client::SeatedCharacter* ann = Seat(100, 50, client::BOARD_HUMAN, 0, "Ann");
+    client::SeatedCharacter* bob = Seat(300, 50, client::BOARD_HUMAN, 0, "Bob");
+    constexpr std::int32_t kLit = 25211, kUnlit = 27657;
+    room_->HighlightCurrentPlayer(bob);
+    room_->HighlightCurrentPlayer(ann);
+    EXPECT_EQ(Plate(ann), kLit);
+    EXPECT_EQ(Plate(bob), kUnlit);
+    // The first blink keeps it lit, then off and on every 300 ms.
+    const struct {
+        DWORD sleep;
+        std::int32_t plate;
+    } steps[] = {{299, kLit}, {1, kLit}, {299, kLit}, {1, kUnlit}, {150, kUnlit}, {150, kLit}, {300, kUnlit}};
+    for (const auto& s : steps) {
+        Sleep(s.sleep);
+        room_->Update();
+        EXPECT_EQ(Plate(ann), s.plate) << s.sleep;
+        EXPECT_EQ(Plate(bob), kUnlit);
+    }
+    room_->HighlightCurrentPlayer(nullptr);
+    EXPECT_EQ(Plate(ann), kUnlit);
+    Sleep(600);
+    room_->Update();
+    EXPECT_EQ(Plate(ann), kUnlit);
+    // A character that leaves the room is no longer highlighted.
+    room_->HighlightCurrentPlayer(bob);
+    room_->RemoveCharacter(bob);
+    EXPECT_EQ(room_->GetHighlighted(), nullptr);
+}
+
+TEST_F(SeatedRoomTest, TheDealerButtonSitsBesideTheCharacterBySide) {
+    AnimatedView* button = room_->GetDealerButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->IsVisible());
+    EXPECT_EQ(button->GetView(), 27634);
+    room_->PlaceDealerButton(Seat(100, 50, client::BOARD_HUMAN, 0, "Ann"));
+    EXPECT_TRUE(button->IsVisible());
+    EXPECT_EQ(button->GetLeft(), 102);
+    EXPECT_EQ(button->GetTop(), 120);
+    room_->PlaceDealerButton(Seat(400, 200, client::BOARD_HUMAN, client::kLayoutNoPlate, "Bob"));
+    EXPECT_EQ(button->GetLeft(), 484);
+    EXPECT_EQ(button->GetTop(), 270);
+    room_->PlaceDealerButton(nullptr);
+    EXPECT_FALSE(button->IsVisible());
+}
+
+TEST_F(SeatedRoomTest, ClickingAHumanStartsAnEjectVoteOnlyInANetworkGame) {
+    client::SeatedCharacter* bob = Seat(300, 50, client::BOARD_HUMAN, 0, "Bob");
+    client::SeatedCharacter* computer = Seat(100, 50, 0, 0, "Bob");
+    room_->OnCharacterClicked(bob);
+    EXPECT_TRUE(g_boxes.empty());
+    auto* session = new KnownPlayersSession;
+    g_boxes.clear();
+    g_answer = IDNO;
+    room_->OnCharacterClicked(computer);
+    EXPECT_TRUE(g_boxes.empty());
+    room_->OnCharacterClicked(bob);
+    EXPECT_EQ(g_boxes, std::vector<std::string>{"Eject Player|Are you sure you want to force Bob to be ejected from the game?"});
+    delete session;
+}
+
+TEST_F(SeatedRoomTest, TwoHumansAtTheTableSkipTheEndAnimation) {
+    Seat(100, 50, client::BOARD_HUMAN, 0, "Ann");
+    clienttest::Waiter script;
+    room_->StartEndAnimation(&script, "");
+    ASSERT_NE(room_->GetEndAnimation(), nullptr);  // one human: it runs
+    room_->GetEndAnimation()->Finish();
+    EXPECT_EQ(script.wakes_, 1);
+    Seat(300, 50, client::BOARD_HUMAN, 0, "Bob");
+    room_->StartEndAnimation(&script, "");
+    EXPECT_EQ(script.wakes_, 2);
+    EXPECT_FALSE(room_->EndAnimationRunning());
 }
 
 }  // namespace
