@@ -1,5 +1,7 @@
 #include "client/dialogs/OptionsDialog.h"
 
+#include <initializer_list>
+
 #include "client/characters/SeatedCharacter.h"
 #include "client/characters/SeatedServices.h"
 #include "client/game/CardGameRoom.h"
@@ -46,14 +48,17 @@ const char* const kCardBackHelp = "Choose a new card back design from this list.
 
 ShadowPublisher g_shadowPublisher = nullptr;
 
-// The session's own seat; without a session, the signed-in user's seat.
+// The session's own seat, among the room's humans and then its computer characters; without a
+// session, the signed-in user's seat.
 client::SeatedCharacter* OwnSeat() {
     auto* session = dynamic_cast<WEXO*>(CurrentNetworkSession());
-    for (std::int32_t i = 0; i < client::RoomCharacterCount(); ++i) {
-        client::SeatedCharacter* character = client::RoomCharacterAt(i);
-        if (!character) continue;
-        if (session ? character->GetSeat() == session->GetOwnPlayerNumber() : character->IsSignedInUser())
-            return character;
+    for (bool humans : {true, false}) {
+        for (std::int32_t i = 0; i < client::RoomCharacterCount(humans); ++i) {
+            client::SeatedCharacter* character = client::RoomCharacterAt(i, humans);
+            if (!character) continue;
+            if (session ? character->GetSeat() == session->GetOwnPlayerNumber() : character->IsSignedInUser())
+                return character;
+        }
     }
     return nullptr;
 }
