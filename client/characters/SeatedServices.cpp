@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "client/characters/SeatedCharacter.h"
+#include "client/game/CardGameRoom.h"
 #include "client/game/ClientGameManager.h"
+#include "client/widgets/ShadowPictures.h"
 #include "client/wexo/WexoServices.h"
 #include "client/wexo/PointerList.h"
 #include "engine/app/Application.h"
@@ -11,15 +14,6 @@
 
 namespace client {
 
-namespace {
-
-// The characters of the room until the card room keeps them.
-PointerList& Characters() {
-    static PointerList list;
-    return list;
-}
-
-}  // namespace
 
 namespace {
 
@@ -121,17 +115,30 @@ void ShowSeatedMessage(const char* text, const char* caption) {
 }
 
 void AddToRoomLists(SeatedCharacter* character) {
-    if (!Characters().Contains(character)) Characters().Append(character);
+    if (CardGameRoom* room = CurrentCardGameRoom()) room->AddCharacter(character, character->IsBoardHuman());
 }
-void RemoveFromRoomLists(SeatedCharacter* character) {
-    while (Characters().Remove(character) >= 0) {
-    }
-}
-std::int32_t RoomCharacterCount() { return Characters().GetCount(); }
-SeatedCharacter* RoomCharacterAt(std::int32_t index) { return static_cast<SeatedCharacter*>(Characters().Get(index)); }
-void TellRoomSeatRestored(SeatedCharacter*) {}
 
-std::int32_t ShadowPictureId(std::int32_t, std::int32_t) { return 0; }
+void RemoveFromRoomLists(SeatedCharacter* character) {
+    if (CardGameRoom* room = CurrentCardGameRoom()) room->RemoveCharacter(character);
+}
+
+std::int32_t RoomCharacterCount(bool humans) {
+    const CardGameRoom* room = CurrentCardGameRoom();
+    const PointerList* list = room ? (humans ? room->GetHumanCharacters() : room->GetCharacters()) : nullptr;
+    return list ? list->GetCount() : 0;
+}
+
+SeatedCharacter* RoomCharacterAt(std::int32_t index, bool humans) {
+    const CardGameRoom* room = CurrentCardGameRoom();
+    const PointerList* list = room ? (humans ? room->GetHumanCharacters() : room->GetCharacters()) : nullptr;
+    return list ? static_cast<SeatedCharacter*>(list->Get(index)) : nullptr;
+}
+
+void TellRoomSeatRestored(SeatedCharacter* character) {
+    if (CardGameRoom* room = CurrentCardGameRoom()) room->OnSeatChanged(character, 13);
+}
+
+std::int32_t ShadowPictureId(std::int32_t shadow, std::int32_t column) { return ShadowPictures::Get(shadow, column); }
 bool AlternateShadowSet() { return false; }
 
 }  // namespace client

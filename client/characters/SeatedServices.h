@@ -41,8 +41,9 @@ void ShowSeatedMessage(const char* text, const char* caption);
 // The current card room's lists (no room: nothing).
 void AddToRoomLists(SeatedCharacter* character);
 void RemoveFromRoomLists(SeatedCharacter* character);
-std::int32_t RoomCharacterCount();
-SeatedCharacter* RoomCharacterAt(std::int32_t index);
+// The computer characters' list, or the humans'.
+std::int32_t RoomCharacterCount(bool humans = false);
+SeatedCharacter* RoomCharacterAt(std::int32_t index, bool humans = false);
 // The room's restore hook, told of a seat's new character (slot 5 with the character and 13).
 void TellRoomSeatRestored(SeatedCharacter* character);
 

@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::int32_t kSeats = 8;
 
-SeatedCharacter* SeatCharacter(const PlayerSeat* seat) {
-    return seat ? dynamic_cast<SeatedCharacter*>(seat->GetCharacter()) : nullptr;
-}
-
 // The cash of the other occupied seats that still have some.
 struct InPlay {
     bool any = false;
@@ -22,35 +18,29 @@ struct InPlay {
     std::int32_t poorest = 0;
 };
 
-InPlay SeatsInPlay(const PokerTable& table, std::int32_t seat) {
+InPlay SeatsInPlay(const TalkSeats& table, std::int32_t seat) {
     InPlay in;
     for (std::int32_t i = 0; i < kSeats; ++i) {
-        const PlayerSeat* other = table.GetSeat(i);
-        if (i == seat || !other || other->GetKind() == kSeatEmpty || other->GetCash() <= 0) continue;
-        const std::int32_t cash = other->GetCash();
-        if (!in.any || cash > in.richest) in.richest = cash;
-        if (!in.any || cash < in.poorest) in.poorest = cash;
+        const TalkSeat& other = table.seats[i];
+        if (i == seat || other.kind == kSeatEmpty || other.cash <= 0) continue;
+        if (!in.any || other.cash > in.richest) in.richest = other.cash;
+        if (!in.any || other.cash < in.poorest) in.poorest = other.cash;
         in.any = true;
     }
     return in;
 }
 
-std::int32_t CashOf(const PokerTable& table, std::int32_t seat) {
-    const PlayerSeat* s = table.GetSeat(seat);
-    return s ? s->GetCash() : 0;
-}
-
-bool FarInLead(const PokerTable& table, std::int32_t seat) {
-    if (!table.GetSeat(seat)) return false;
-    const std::int32_t cash = CashOf(table, seat);
+bool FarInLead(const TalkSeats& table, std::int32_t seat) {
+    if (seat < 0 || seat >= kSeats) return false;
+    const std::int32_t cash = table.seats[seat].cash;
     const InPlay in = SeatsInPlay(table, seat);
     if (!in.any) return cash > 0;
     return cash - in.richest > in.richest / 3;
 }
 
-bool FarBehind(const PokerTable& table, std::int32_t seat) {
-    if (!table.GetSeat(seat)) return false;
-    const std::int32_t cash = CashOf(table, seat);
+bool FarBehind(const TalkSeats& table, std::int32_t seat) {
+    if (seat < 0 || seat >= kSeats) return false;
+    const std::int32_t cash = table.seats[seat].cash;
     const InPlay in = SeatsInPlay(table, seat);
     if (!in.any) return false;
     return in.poorest - cash > cash / 3;
@@ -102,12 +92,16 @@ void TableCharacter::ReactWinWithStrongHand(Script* caller) {
 }
 
 void TableCharacter::Talk(Script* caller, std::int32_t s, double w) {
-    const PokerTable* table = CurrentTable();
+    TalkSeats seats;
+    const bool table = ReadTalkSeats(&seats);
+    TalkAmong(table ? &seats : nullptr, caller, s, w);
+}
+
+void TableCharacter::TalkAmong(const TalkSeats* table, Script* caller, std::int32_t s, double w) {
     if (table && (s == 207 || s == 208 || s == 233 || s == 234 || s == 235)) {
-        for (std::int32_t i = 0; i < kSeats; ++i) {
-            const PlayerSeat* seat = table->GetSeat(i);
-            SeatedCharacter* broke = SeatCharacter(seat);
-            if (!broke || seat->GetHandState() == kHandSittingOut || broke->IsBoardHuman() || seat->GetCash() != 0) continue;
+        for (const TalkSeat& seat : table->seats) {
+            SeatedCharacter* broke = seat.character;
+            if (!broke || seat.handState == kHandSittingOut || broke->IsBoardHuman() || seat.cash != 0) continue;
             broke->DoLipSyncComplete(kSayBroke, -1, 0.0, 1.0, caller);
             return;
         }
@@ -116,18 +110,17 @@ void TableCharacter::Talk(Script* caller, std::int32_t s, double w) {
         if (FarInLead(*table, seatNumber_) && Random(2) != 0) s = 12;
         if (s == kSayWin && Random(4) == 0) {
             for (std::int32_t i = 0; i < kSeats; ++i) {
-                const PlayerSeat* seat = table->GetSeat(i);
-                SeatedCharacter* other = SeatCharacter(seat);
+                const TalkSeat& seat = table->seats[i];
+                SeatedCharacter* other = seat.character;
                 if (i == seatNumber_ || !other || other->IsBoardHuman()) continue;
-                const std::int32_t state = seat->GetHandState();
-                if ((state != kHandIn && state != kHandFolded) || !FarBehind(*table, i)) continue;
+                if ((seat.handState != kHandIn && seat.handState != kHandFolded) || !FarBehind(*table, i)) continue;
                 other->DoLipSyncComplete(16, -1, 0.0, w, caller);
                 return;
             }
         }
     }
     if (table && s == kSayLoseToPlayer) {
-        const std::int32_t winner = table->GetPotWinningSeat();
+        const std::int32_t winner = table->potWinningSeat;
         if (FarInLead(*table, winner) && Random(2) != 0) s = 13;
         if (FarBehind(*table, winner) && Random(2) != 0) s = 17;
     }
@@ -140,6 +133,23 @@ void TableCharacter::Talk(Script* caller, std::int32_t s, double w) {
         DoLipSyncComplete(s, g, 0.1, w, caller);
     else if (caller)
         caller->AdvanceAfter(0);
+}
+
+bool ReadTalkSeats(TalkSeats* out) {
+    const PokerTable* table = CurrentTable();
+    if (!table) return false;
+    for (std::int32_t i = 0; i < kSeats; ++i) {
+        const PlayerSeat* seat = table->GetSeat(i);
+        TalkSeat& t = out->seats[i];
+        t = TalkSeat{};
+        if (!seat) continue;
+        t.kind = seat->GetKind();
+        t.handState = seat->GetHandState();
+        t.cash = seat->GetCash();
+        t.character = dynamic_cast<SeatedCharacter*>(seat->GetCharacter());
+    }
+    out->potWinningSeat = table->GetPotWinningSeat();
+    return true;
 }
 
 TableCharacter* SeatTableCharacter(std::int32_t seat) {

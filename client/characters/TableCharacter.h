@@ -26,6 +26,21 @@ inline constexpr std::int32_t kSayWinWithStrongHand = 236;
 inline constexpr std::int32_t kSayBroke = 226;
 inline constexpr std::int32_t kSayNothing = -1;
 
+// What the talk core reads of the table's seats.
+struct TalkSeat {
+    std::int32_t kind = 0;       // SeatKind
+    std::int32_t handState = 0;  // HandState
+    std::int32_t cash = 0;
+    SeatedCharacter* character = nullptr;
+};
+struct TalkSeats {
+    static constexpr std::int32_t kCount = 8;
+    TalkSeat seats[kCount];
+    std::int32_t potWinningSeat = -1;
+};
+// The seats of the current table; false without one.
+bool ReadTalkSeats(TalkSeats* out);
+
 class TableCharacter : public SeatedCharacter {
 public:
     TableCharacter(std::int32_t x, std::int32_t y, std::int32_t seat, std::int32_t kind, std::uint32_t layoutFlags,
@@ -41,6 +56,8 @@ public:
     // The talk core: a broke player, the leader and the trailing seat may take the line over.
     // A situation of -1 cues the caller at the next frame.
     void Talk(Script* caller, std::int32_t situation, double importance);
+    // The same over given seats (null: no table).
+    void TalkAmong(const TalkSeats* seats, Script* caller, std::int32_t situation, double importance);
 
     void ReactFold(Script* caller) { Talk(caller, kSayFold, 0.25); }
     void ReactFoldBigPot(Script* caller) { Talk(caller, kSayFold, 0.75); }

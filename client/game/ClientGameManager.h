@@ -103,6 +103,9 @@ public:
     // A new copy of the first of "user0.log" .. "user99.log" whose record is named exactly so
     // (files that cannot be read whole are passed over), its file name copied out; null for none.
     static UserRecord* FindUserRecord(const char* userName, char* fileName = nullptr, std::size_t fileNameSize = 0);
+    // For game 0-12 while it is the current room: the first human seat of the room named so
+    // takes the 256-byte block, and so does the current record when the name is the user's.
+    void UpdateSeatGameBlock(const char* userName, std::int32_t game, const std::uint8_t* block);
 
     // Settings read at construction for the characters.
     std::int32_t GetEstimateAlpha() const { return estimateAlpha_; }

@@ -14,6 +14,7 @@
 #include "SeatedTestSupport.h"
 #include "client/characters/SeatedServices.h"
 #include "client/objects/ClientTextLabel.h"
+#include "client/widgets/ShadowPictures.h"
 #include "engine/app/EngineGlobals.h"
 #include "engine/sound/SoundEffect.h"
 #include "engine/sound/SpeechQueue.h"
@@ -173,7 +174,8 @@ TEST_F(Seated, NamesKindsAndTheRoomLists) {
     human->GetName(out, sizeof out);
     EXPECT_STREQ(out, "Alice");
     // Two humans; the empty seat is in no list.
-    EXPECT_EQ(RoomCharacterCount(), 2);
+    EXPECT_EQ(RoomCharacterCount(true), 2);
+    EXPECT_EQ(RoomCharacterCount(), 0);
     auto mara = Make(0);
     EXPECT_EQ(FindSeatedCharacter(0), mara.get());
     mara->SetKind(kEmptySeat);
@@ -183,7 +185,7 @@ TEST_F(Seated, NamesKindsAndTheRoomLists) {
     EXPECT_EQ(FindSeatedCharacter(0), mara.get());
     mara.reset();
     EXPECT_EQ(FindSeatedCharacter(0), nullptr);
-    EXPECT_EQ(RoomCharacterCount(), 2);
+    EXPECT_EQ(RoomCharacterCount(true), 2);
 }
 
 TEST_F(Seated, AFreeCharacterIsOneNotYetSeated) {
@@ -204,6 +206,10 @@ TEST_F(Seated, RefreshShowsTheHumansShadowAndHidesAnEmptySeat) {
     auto human = Make(BOARD_HUMAN);
     human->Refresh();
     EXPECT_TRUE(human->GetBodyView()->IsVisible());
+    EXPECT_EQ(human->GetBodyView()->GetView(), ShadowPictures::Get(3, 2));
+    auto leftHuman = Make(BOARD_HUMAN, kLayoutViewSet4);
+    leftHuman->Refresh();
+    EXPECT_EQ(leftHuman->GetBodyView()->GetView(), ShadowPictures::Get(3, 0));
     EXPECT_EQ(human->GetMouthView()->GetView(), 0);
     EXPECT_EQ(human->GetFaceView()->GetView(), 0);
     EXPECT_TRUE(human->GetPortraitView()->IsVisible());
@@ -415,7 +421,7 @@ TEST_F(Seated, HabitsFollowTalkativenessTheSettingsAndMemory) {
         delete client_;  // the settings are read by a new manager
         client_ = new looptest::DrivenManager<ClientGameManager>;
         Stamp();
-        room_ = new Room;
+        room_ = new CardGameRoom;
         client_->Install(room_);
         client_->SetCurrentRoomNumber(10);
         SetTalkativeness(k.t);
@@ -566,6 +572,29 @@ TEST_F(SeatedFiles, GameBlocksComeFromTheCurrentRecordOrTheUsersFile) {
     std::filesystem::remove("user1.log");
     alice->StoreGameData();
     EXPECT_FALSE(std::filesystem::exists("user1.log"));
+}
+
+TEST_F(SeatedFiles, TheManagerUpdatesTheNamedSeatsBlockOnlyInItsCardRoom) {
+    auto carol = Make(BOARD_HUMAN, 0, 0, 0, "Carol");
+    auto alice = Make(BOARD_HUMAN);
+    std::uint8_t block[256] = {};
+    block[0] = 55;
+    struct Case {
+        const char* name;
+        std::int32_t game;
+        bool carolTakes, recordTakes;
+    };
+    for (const Case& k : {Case{"Carol", 5, false, false}, Case{"Carol", 10, true, false}, Case{"Alice", 10, false, true},
+                          Case{"Nobody", 10, false, false}}) {
+        SCOPED_TRACE(k.name);
+        carol->GetSeatGameBlock()[0] = 0;
+        Record().SetByte(UserRecord::kGameBlocks + 256 * 10, 0);
+        client_->UpdateSeatGameBlock(k.name, k.game, block);
+        EXPECT_EQ(carol->GetSeatGameBlock()[0], k.carolTakes ? 55 : 0);
+        EXPECT_EQ(Record().GetByte(UserRecord::kGameBlocks + 256 * 10), k.recordTakes ? 55 : 0);
+    }
+    // The signed-in user's seat copy is the record's block itself.
+    EXPECT_EQ(alice->GetGameData()[0], 0);
 }
 
 TEST_F(SeatedFiles, ASavedHumanNoLongerRegisteredIsReplacedAfterOneMessage) {

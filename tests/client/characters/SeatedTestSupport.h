@@ -12,6 +12,7 @@
 
 #include "client/characters/SeatedCharacter.h"
 #include "client/characters/SpeechTables.h"
+#include "client/game/CardGameRoom.h"
 #include "client/game/ClientGameManager.h"
 #include "engine/objects/AnimatedView.h"
 #include "engine/settings/GameClock.h"
@@ -218,7 +219,7 @@ protected:
         manager_.reset();
         client_ = new looptest::DrivenManager<ClientGameManager>;
         Stamp();
-        room_ = new Room;
+        room_ = new CardGameRoom;
         client_->Install(room_);
         panel_ = room_->GetRoomPanel();
         client_->SetCurrentRoomNumber(10);
