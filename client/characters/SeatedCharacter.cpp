@@ -767,7 +767,8 @@ void SeatedIdleScript::EnterState(std::int32_t state) {
             }
             const std::int32_t t = SeatedTalkativeness();
             const bool draw = Random(30 - t) == 0;
-            const bool habit = t != 0 && !SeatedNoHabits() && !g_lowMemory && (SeatedMegaHabits() || draw);
+            // "MegaHabits" brings a habit after every idle step, even from a silent character.
+            const bool habit = !SeatedNoHabits() && !g_lowMemory && (SeatedMegaHabits() || (t != 0 && draw));
             SetNextState(habit ? 10 : 1);
             break;
         }

@@ -409,7 +409,7 @@ TEST_F(Seated, HabitsFollowTalkativenessTheSettingsAndMemory) {
         bool habit;
     };
     const Case cases[] = {
-        {0, false, false, false, 0, false},  {0, false, true, false, 5, false}, {7, false, false, false, 0, true},
+        {0, false, false, false, 0, false},  {0, false, true, false, 5, true},  {7, false, false, false, 0, true},
         {7, false, false, false, 1, false},  {7, false, true, false, 9, true},  {7, true, true, false, 0, false},
         {7, false, true, true, 0, false},
     };
