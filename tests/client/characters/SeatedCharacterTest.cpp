@@ -509,6 +509,29 @@ TEST_F(Seated, CutSpeechEndsTheLineAndStopTalkingCuesTheCallerAndRestsTheScript)
     EXPECT_EQ(second.cues, 1);
 }
 
+TEST_F(Seated, TheGestureFigureActsOutItsLine) {
+    SetTalkativeness(16);
+    auto gus = Shown(7);
+    // Group 10702 (a bet) line 0 carries the arms-up gesture.
+    ASSERT_EQ(GestureCode(10000 + SituationGroupOffset(230), 0), 'e');
+    Caller caller;
+    gus->DoLipSyncComplete(230, -1, 0.0, 1.0, &caller);
+    Pass();
+    EXPECT_EQ(gus->GetIdleScript()->GetGesture(), 'e');
+    EXPECT_EQ(gus->GetBodyView()->GetView(), 1068);  // the opening
+    bool talkedWithArmsUp = false, closed = false;
+    for (int i = 0; i < 300 && caller.cues == 0; ++i) {
+        Pass();
+        if (gus->GetBodyView()->GetView() == 1043 && gus->GetBodyView()->GetCel() == 21 && MouthSpeaks(*gus))
+            talkedWithArmsUp = true;
+        if (talkedWithArmsUp && gus->GetBodyView()->GetView() == 1068) closed = true;
+    }
+    EXPECT_TRUE(talkedWithArmsUp);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(caller.cues, 1);
+    EXPECT_EQ(gus->GetBodyView()->GetView(), 1047);
+}
+
 // Game blocks and saved seats.
 
 class SeatedFiles : public Seated {

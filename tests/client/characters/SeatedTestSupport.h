@@ -128,6 +128,16 @@ inline void AddSeatedResources(packmaker::PackWriter& pack) {
         r.name = name;
         pack.Add("PLYR", static_cast<std::uint16_t>(id), Record(r));
     }
+    // Kind 7: the gesture figure (body 1047) speaking from group 10000 on.
+    RecordSpec gesturer;
+    gesturer.sets[0] = {1047, 502, 0, 0, 0, {}};
+    gesturer.speech = 10000;
+    gesturer.name = "Gus";
+    pack.Add("PLYR", 8, Record(gesturer));
+    pack.Add("TEX ", 1047, objtest::CelPicture(80, 84, 3));
+    pack.Add("TEX ", 1068, objtest::CelPicture(80, 84, 4));
+    pack.Add("TEX ", 1043, objtest::CelPicture(80, 84, 22));
+    pack.Add("SYNC", static_cast<std::uint16_t>(10000 + client::SituationGroupOffset(230)), Lines(1));
     RecordSpec human;
     human.sets[0] = {550, 0, 0, 0, 0, {}};
     human.idle = 800;
