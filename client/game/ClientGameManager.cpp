@@ -46,11 +46,6 @@ const std::int32_t kCardBacks[kCardBackCount] = {27008, 27014, 27018, 27012, 270
 const char* const kGameNames[] = {"Klondike", "Cribbage", "Hearts", "Spades", "Old Maid", "Pyramid",
                                   "Gin",      "Euchre",   "Crazy 8's", "War", "Poker",    "Bridge"};
 
-HWND MainWindowHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
-
 SettingsStore* Settings() { return g_application ? g_application->Settings() : nullptr; }
 
 std::int32_t ReadInt(const char* key, std::int32_t defaultValue) {
@@ -91,6 +86,11 @@ std::int32_t GetLastLeaveCommand() { return g_lastLeaveCommand; }
 void SetLastLeaveCommand(std::int32_t command) { g_lastLeaveCommand = command; }
 
 ClientGameManager* CurrentClientGameManager() { return g_clientManager; }
+
+HWND ClientMainWindowHandle() {
+    MainWindow* window = g_application ? g_application->Window() : nullptr;
+    return window ? window->Handle() : nullptr;
+}
 
 ClientGameManager::ClientGameManager() {
     g_clientManager = this;
@@ -331,7 +331,7 @@ void ClientGameManager::ConfirmQuit(bool forced) {
     }
     char text[256];
     std::snprintf(text, sizeof text, "Are you sure you want to quit\n%s?", Program().title);
-    const int answer = ShowGameMessageBox(MainWindowHandle(), text, "Quitting", MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
+    const int answer = ShowGameMessageBox(ClientMainWindowHandle(), text, "Quitting", MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
     if (answer != IDYES) return;
     if (currentRoom_ == kClientRoomSplash) quit_ = 1;
     else RequestRoom(kClientRoomSplash);

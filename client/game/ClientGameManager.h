@@ -8,6 +8,7 @@
 
 #include "client/game/UserRecord.h"
 #include "engine/game/GameManager.h"
+#include "platform/win32.h"
 
 constexpr std::int32_t kClientRoomNetPoker = 10;
 constexpr std::int32_t kClientRoomStart = 9000;
@@ -137,3 +138,5 @@ private:
 
 // The manager while one exists, else null.
 ClientGameManager* CurrentClientGameManager();
+// The main window that the client's boxes and commands address; null without one.
+HWND ClientMainWindowHandle();

@@ -20,21 +20,16 @@ const struct {
 } kGameRooms[] = {{40056, 3}, {40064, 11}, {40065, 8}, {40066, 1}, {40067, 7}, {40068, 6},
                   {40069, 2}, {40070, 0},  {40071, 4}, {40072, 10}, {40073, 5}, {40075, 9}};
 
-HWND MainWindowHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
-
 void Request(std::int32_t room) {
     if (g_gameManager) g_gameManager->RequestRoom(room);
 }
 
-void Help(UINT command) { WinHelpA(MainWindowHandle(), g_helpFilePath, command, 0); }
+void Help(UINT command) { WinHelpA(ClientMainWindowHandle(), g_helpFilePath, command, 0); }
 
 // The way out through the main window's close handling, which asks first.
 void Leave(std::int32_t command) {
     SetLastLeaveCommand(command);
-    if (HWND window = MainWindowHandle()) SendMessageA(window, WM_CLOSE, 0, 0);
+    if (HWND window = ClientMainWindowHandle()) SendMessageA(window, WM_CLOSE, 0, 0);
 }
 
 void DropNetworkSession() {
@@ -59,7 +54,7 @@ std::int32_t ConfirmLeaveGame() {
     if (ClientGameManager* manager = CurrentClientGameManager()) manager->GetGameName(-1, game, sizeof game);
     char text[160];
     std::snprintf(text, sizeof text, "You have a game of %s in progress.  Are you sure you want\nto leave?", game);
-    return ShowGameMessageBox(MainWindowHandle(), text, "Leaving", MB_TASKMODAL | MB_YESNO) == IDYES ? 1 : 0;
+    return ShowGameMessageBox(ClientMainWindowHandle(), text, "Leaving", MB_TASKMODAL | MB_YESNO) == IDYES ? 1 : 0;
 }
 
 void OnClientMenuCommand(std::int32_t command) {

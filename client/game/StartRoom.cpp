@@ -15,11 +15,6 @@ StartRoom* g_startRoom = nullptr;
 constexpr const char* kOwnUserName = "You";
 constexpr std::uint8_t kNoShadow = 255;
 
-HWND MainWindowHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
-
 }  // namespace
 
 StartRoom* CurrentStartRoom() { return g_startRoom; }
@@ -49,7 +44,7 @@ void StartRoom::Init() {
         if (g_gameManager) g_gameManager->RequestRoom(kClientRoomNetworkEntry);
         return;
     }
-    ShowGameMessageBox(MainWindowHandle(), "Your copy of Kelvo Rallon is corrupted.  Please reinstall.", "Error",
+    ShowGameMessageBox(ClientMainWindowHandle(), "Your copy of Kelvo Rallon is corrupted.  Please reinstall.", "Error",
                        MB_OK | MB_TASKMODAL);
     if (g_gameManager) g_gameManager->RequestRoom(kClientRoomSplash);
 }

@@ -15,6 +15,7 @@
 #include "engine/game/NetworkSession.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/script/Script.h"
+#include "tests/client/game/ClientGameTestSupport.h"
 #include "tests/engine/game/LoopTestSupport.h"
 #include "engine/window/DirtyRects.h"
 
@@ -23,13 +24,7 @@ namespace {
 using looptest::DrivenManager;
 using looptest::TestApplication;
 
-class FakeSession : public NetworkSession {
-public:
-    void Poll() override {}
-    void SendMessage(std::int32_t, const void*, std::int32_t) override {}
-    void AddIntParameter(const char*, std::int32_t) override {}
-    void SendParameters(std::int32_t) override {}
-};
+using clientgametest::FakeSession;
 
 class RecordingRoom : public ClientRoom {
 public:

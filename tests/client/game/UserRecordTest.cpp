@@ -193,3 +193,18 @@ TEST_F(UserRecordTest, TheFirstRoomFollowsTheSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InstalledUserFile, IsANewRecordNamedYouWrittenWhole) {
+    const std::vector<std::uint8_t> installed = clientgametest::ReadBytes(std::string(ZARN_BIN_DIR) + "/velkuser.log");
+    ASSERT_EQ(installed.size(), static_cast<std::size_t>(kUserRecordSize));
+    UserRecord expected;
+    ClientGameManager::MakeUserRecord(expected);
+    expected.SetText(UserRecord::kName, UserRecord::kNameSize, "You");
+    for (std::int32_t i = 0; i < kUserRecordSize; ++i) {
+        ASSERT_EQ(installed[i], expected.Bytes()[i]) << "offset " << i;
+    }
+}
+
+}  // namespace
