@@ -151,15 +151,29 @@ TEST_F(SeatButtonTest, ALeftClickOpensTheSeatsOptionsOrTheOwnControlsOrRefuses) 
     }
 }
 
-// What the room does with the character (the eject vote) is the room's; the button only hands it over.
-TEST_F(SeatButtonTest, ARightClickHandsTheCharacterToTheRoomAndOpensNothing) {
-    for (bool network : {true, false}) {
-        SCOPED_TRACE(network);
-        if (network) StartSession(0);
+TEST_F(SeatButtonTest, ARightClickGoesToTheRoomWhichPutsANetworkPlayerToTheVote) {
+    const struct {
+        const char* name;
+        bool network;
+        std::int32_t kind;
+        const char* box;  // null: none
+    } cases[] = {
+        {"another player", true, client::BOARD_HUMAN,
+         "Eject Player|Are you sure you want to force Bob to be ejected from the game?"},
+        {"a computer character in a network game", true, 0, nullptr},
+        {"an empty seat in a network game", true, client::kEmptySeat, nullptr},
+        {"a human offline", false, client::BOARD_HUMAN, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.network) StartSession(0);
+        g_boxes.clear();
         room->clicked_.clear();
-        SeatButton* b = Seat(100, 120, 1, client::BOARD_HUMAN, false, true, "Bob");
+        SeatButton* b = Seat(100, 120, 1, c.kind, false, true, c.kind == client::BOARD_HUMAN ? "Bob" : nullptr);
         ClickSeat(b, " right");
         EXPECT_EQ(room->clicked_, std::vector<SeatedCharacter*>{b->GetCharacter()});
+        if (c.box) EXPECT_EQ(g_boxes, std::vector<std::string>{c.box});
+        else EXPECT_TRUE(g_boxes.empty());
         EXPECT_EQ(GetOptionsDialog(), nullptr);
         DropSeats();
         delete session_;
