@@ -203,6 +203,10 @@ PLATFORM_API BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR 
         platform::SetError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
+    if (key && value && !platform::ProfileFile::HoldsKey(key)) {
+        platform::SetError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
     platform::ProfileFile profile(text);
     bool changed = !key ? profile.DeleteSection(section) : !value ? profile.DeleteKey(section, key) : profile.Set(section, key, value);
     if (!changed) return TRUE;  // nothing to write; deleting from a missing file creates none

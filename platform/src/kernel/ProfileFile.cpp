@@ -131,13 +131,19 @@ std::vector<std::string> ProfileFile::KeyNames(std::string_view section) const {
     return names;
 }
 
+bool ProfileFile::HoldsKey(std::string_view key) {
+    return Classify(std::string(Trim(OneLine(key))) + "=").kind == Kind::Key;
+}
+
 bool ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string k = OneLine(Trim(key));
+    if (!HoldsKey(key)) return false;
+    // Blanks from line breaks at the ends trim away, as they would when the line is read.
+    std::string k(Trim(OneLine(key)));
     std::string v = OneLine(value);
     std::size_t header = FindSection(section);
     if (header == npos) {
         if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(NewLine({}));
-        lines_.push_back(NewLine("[" + OneLine(Trim(section)) + "]"));
+        lines_.push_back(NewLine("[" + std::string(Trim(OneLine(section))) + "]"));
         lines_.push_back(NewLine(k + "=" + v));
         return true;
     }

@@ -22,7 +22,10 @@ public:
     std::vector<std::string> SectionNames() const;
     std::vector<std::string> KeyNames(std::string_view section) const;
 
-    // Each returns whether the text changed.
+    // Whether a written line can hold the key as a key: not empty, and not read back as a section
+    // header or a comment (which would move or hide the keys after it).
+    static bool HoldsKey(std::string_view key);
+    // Each returns whether the text changed; Set changes nothing for a key HoldsKey refuses.
     bool Set(std::string_view section, std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view section, std::string_view key);
     bool DeleteSection(std::string_view section);

@@ -178,6 +178,22 @@ TEST_F(ProfileFiles, AWrittenValueCannotSplitIntoNewLines) {
     EXPECT_EQ(Get("Evil", "Room", "none"), "none");
 }
 
+// A key that would read back as a section header or a comment is refused, so the keys after it
+// stay where they are; line breaks at a key's ends trim away and find the key.
+TEST_F(ProfileFiles, AWrittenKeyCannotBecomeASectionOrAComment) {
+    const std::string before = Text();
+    for (const char* key : {"\r\n[Other]\r\nX", "[Evil]", "\xEF\xBB\xBF[Evil]", "; note", "  ", "\n"}) {
+        SetLastError(0);
+        EXPECT_FALSE(WritePrivateProfileStringA("Settings", key, "1", ini_.c_str())) << key;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER)) << key;
+        EXPECT_EQ(Text(), before) << key;
+    }
+    EXPECT_EQ(Get("Other", "Keep", ""), "yes");
+    ASSERT_TRUE(WritePrivateProfileStringA("Settings", "\r\nLetters\n", "xyz", ini_.c_str()));
+    EXPECT_EQ(Get("Settings", "Letters", ""), "xyz");
+    EXPECT_EQ(Text().find("Letters=abc"), std::string::npos);
+}
+
 // Runs `write` in a child process that the file's permissions bind (root reads everything, so a
 // root test drops to nobody) and returns what it returned.
 bool WriteAsUnprivileged(const std::function<bool()>& write) {
