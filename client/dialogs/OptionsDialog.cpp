@@ -12,6 +12,7 @@
 #include "client/widgets/ShadowChooser.h"
 #include "client/widgets/TabGroup.h"
 #include "client/widgets/ToggleButton.h"
+#include "engine/app/Application.h"
 #include "engine/buttons/ButtonLooks.h"
 #include "engine/core/InputEvent.h"
 #include "engine/game/NetworkSession.h"
@@ -298,7 +299,7 @@ std::int32_t OptionsDialog::Apply() {
 
     // A failed write keeps the new values in memory for this run.
     if (!manager->WriteClientUserFile())
-        ShowGameMessageBox(WexoSessionBase::MainWindowHandle(), kSaveErrorText, kSaveErrorCaption, MB_TASKMODAL | MB_OK);
+        ShowGameMessageBox(MainWindowHandle(), kSaveErrorText, kSaveErrorCaption, MB_TASKMODAL | MB_OK);
 
     if (room) room->RefreshCards();
     return 1;

@@ -87,11 +87,6 @@ void SetLastLeaveCommand(std::int32_t command) { g_lastLeaveCommand = command; }
 
 ClientGameManager* CurrentClientGameManager() { return g_clientManager; }
 
-HWND ClientMainWindowHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
-
 ClientGameManager::ClientGameManager() {
     g_clientManager = this;
     SettingsStore* settings = Settings();
@@ -331,7 +326,7 @@ void ClientGameManager::ConfirmQuit(bool forced) {
     }
     char text[256];
     std::snprintf(text, sizeof text, "Are you sure you want to quit\n%s?", Program().title);
-    const int answer = ShowGameMessageBox(ClientMainWindowHandle(), text, "Quitting", MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
+    const int answer = ShowGameMessageBox(MainWindowHandle(), text, "Quitting", MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
     if (answer != IDYES) return;
     if (currentRoom_ == kClientRoomSplash) quit_ = 1;
     else RequestRoom(kClientRoomSplash);

@@ -138,5 +138,3 @@ private:
 
 // The manager while one exists, else null.
 ClientGameManager* CurrentClientGameManager();
-// The main window that the client's boxes and commands address; null without one.
-HWND ClientMainWindowHandle();

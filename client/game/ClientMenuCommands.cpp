@@ -24,12 +24,12 @@ void Request(std::int32_t room) {
     if (g_gameManager) g_gameManager->RequestRoom(room);
 }
 
-void Help(UINT command) { WinHelpA(ClientMainWindowHandle(), g_helpFilePath, command, 0); }
+void Help(UINT command) { WinHelpA(MainWindowHandle(), g_helpFilePath, command, 0); }
 
 // The way out through the main window's close handling, which asks first.
 void Leave(std::int32_t command) {
     SetLastLeaveCommand(command);
-    if (HWND window = ClientMainWindowHandle()) SendMessageA(window, WM_CLOSE, 0, 0);
+    if (HWND window = MainWindowHandle()) SendMessageA(window, WM_CLOSE, 0, 0);
 }
 
 void DropNetworkSession() {
@@ -54,7 +54,7 @@ std::int32_t ConfirmLeaveGame() {
     if (ClientGameManager* manager = CurrentClientGameManager()) manager->GetGameName(-1, game, sizeof game);
     char text[160];
     std::snprintf(text, sizeof text, "You have a game of %s in progress.  Are you sure you want\nto leave?", game);
-    return ShowGameMessageBox(ClientMainWindowHandle(), text, "Leaving", MB_TASKMODAL | MB_YESNO) == IDYES ? 1 : 0;
+    return ShowGameMessageBox(MainWindowHandle(), text, "Leaving", MB_TASKMODAL | MB_YESNO) == IDYES ? 1 : 0;
 }
 
 void OnClientMenuCommand(std::int32_t command) {

@@ -44,7 +44,7 @@ void StartRoom::Init() {
         if (g_gameManager) g_gameManager->RequestRoom(kClientRoomNetworkEntry);
         return;
     }
-    ShowGameMessageBox(ClientMainWindowHandle(), "Your copy of Kelvo Rallon is corrupted.  Please reinstall.", "Error",
+    ShowGameMessageBox(MainWindowHandle(), "Your copy of Kelvo Rallon is corrupted.  Please reinstall.", "Error",
                        MB_OK | MB_TASKMODAL);
     if (g_gameManager) g_gameManager->RequestRoom(kClientRoomSplash);
 }

@@ -6,6 +6,7 @@
 #include "client/game/ClientMenuCommands.h"
 #include "client/wexo/WEXO.h"
 #include "client/wexo/WexoServices.h"
+#include "engine/app/Application.h"
 #include "engine/core/InputEvent.h"
 #include "engine/game/NetworkSession.h"
 
@@ -38,7 +39,7 @@ void SeatButton::Click(std::int32_t) {
         if (character->GetSeat() == session->GetOwnPlayerNumber()) {
             OnClientMenuCommand(kOwnSeatCommand);
         } else {
-            ShowGameMessageBox(WexoSessionBase::MainWindowHandle(), "Cannot change network player.", "Network Game",
+            ShowGameMessageBox(MainWindowHandle(), "Cannot change network player.", "Network Game",
                                MB_TASKMODAL);
         }
         return;

@@ -21,7 +21,7 @@ constexpr DWORD kClosePauseMs = 250;
 constexpr DWORD kPeriodicCheckMs = 1000;
 
 int Box(const char* text, const char* caption, UINT flags) {
-    return ShowGameMessageBox(WexoSessionBase::MainWindowHandle(), text, caption, flags);
+    return ShowGameMessageBox(MainWindowHandle(), text, caption, flags);
 }
 
 int BindingBox(const char* text, const char* caption) { return Box(text, caption, MB_TASKMODAL); }
@@ -164,7 +164,7 @@ void WEXO::ReceiveMessages() {
         const std::int32_t connection = CheckConnection();
         if (connection == 0) {
             if (!g_gameManager || g_gameManager->GetRoomNumber() != kWexoNetworkEntryRoom)
-                PostMessageA(WexoSessionBase::MainWindowHandle(), WM_COMMAND, kWexoLostConnectionCommand, 0);
+                PostMessageA(MainWindowHandle(), WM_COMMAND, kWexoLostConnectionCommand, 0);
             return;
         }
         if (connection == 1) return;

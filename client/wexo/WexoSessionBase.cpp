@@ -24,11 +24,6 @@ constexpr const char* kEntryNames[kWexoEntryCount] = {
 
 WexoSessionBase::WexoSessionBase() = default;
 
-HWND WexoSessionBase::MainWindowHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
-
 WexoSessionBase::~WexoSessionBase() { ClearQueue(); }
 
 void WexoSessionBase::Unload() {

@@ -94,8 +94,6 @@ public:
     void Poll() override = 0;
 
     static bool ValidSlot(std::int32_t slot) { return slot >= 0 && slot < kWexoSlots; }
-    // The boxes' owner and the target of the lost-connection command.
-    static HWND MainWindowHandle();
 
 protected:
     WexoSessionBase();

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kProgramTitle = "Kelvo Brendle Poker";
 
-int Box(const char* text, const char* caption) { return MessageBoxA(WexoSessionBase::MainWindowHandle(), text, caption, MB_TASKMODAL); }
+int Box(const char* text, const char* caption) { return MessageBoxA(MainWindowHandle(), text, caption, MB_TASKMODAL); }
 
 const WexoBindingRules kMainBinding = {
     "Internet features can't be found. Re-run Setup.",
@@ -60,7 +60,7 @@ void ZarnWEXO::Poll() {
     const std::int32_t connection = CheckConnection();
     if (connection == 1) return;
     if (connection == 0) {
-        PostMessageA(WexoSessionBase::MainWindowHandle(), WM_COMMAND, kZarnLostConnectionCommand, 0);
+        PostMessageA(MainWindowHandle(), WM_COMMAND, kZarnLostConnectionCommand, 0);
         return;
     }
     for (std::int32_t slot = 0; slot < kWexoSlots; ++slot)

@@ -17,6 +17,11 @@
 #include "platform/mmsystem.h"
 
 PokerApplication* g_application = nullptr;
+
+HWND MainWindowHandle() {
+    MainWindow* window = g_application ? g_application->Window() : nullptr;
+    return window ? window->Handle() : nullptr;
+}
 GameManager* g_gameManager = nullptr;
 
 namespace {

@@ -107,3 +107,5 @@ protected:
 extern PokerApplication* g_application;
 // The game manager while Application::Run runs.
 extern GameManager* g_gameManager;
+// The main window's handle; null before the window exists or without an application.
+HWND MainWindowHandle();

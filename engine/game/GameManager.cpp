@@ -40,11 +40,6 @@ DWORD MsToNextTick() {
     return static_cast<DWORD>(wait > 17 ? 17 : wait);
 }
 
-HWND MainWindowHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
-
 }  // namespace
 
 GameManager::GameManager() {

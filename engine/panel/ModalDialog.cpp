@@ -9,11 +9,6 @@
 
 namespace {
 
-HWND MainHandle() {
-    MainWindow* main = g_application ? g_application->Window() : nullptr;
-    return main ? main->Handle() : nullptr;
-}
-
 }  // namespace
 
 StandardButtonPlaces PlaceStandardButtons(std::int32_t layout, std::int32_t dialogWidth, std::int32_t okWidth,
@@ -78,9 +73,9 @@ void ModalDialog::OnCancel() {
 
 void ModalDialog::OnHelp() {
     if (helpContext_ != 0) {
-        WinHelpA(MainHandle(), g_helpFilePath, HELP_CONTEXT, static_cast<std::uintptr_t>(helpContext_));
+        WinHelpA(MainWindowHandle(), g_helpFilePath, HELP_CONTEXT, static_cast<std::uintptr_t>(helpContext_));
     } else {
-        MessageBoxA(MainHandle(), "Help for this screen is not available yet.", "           Work In Progress",
+        MessageBoxA(MainWindowHandle(), "Help for this screen is not available yet.", "           Work In Progress",
                     MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
     }
     result_ = kResultHelp;

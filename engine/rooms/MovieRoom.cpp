@@ -16,17 +16,12 @@ namespace {
 
 constexpr int kMenuEntries = 7;
 
-HWND MainHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
-
 // Passes left-button presses on to the main window, so that a click on the movie reaches the
 // room; everything goes on to the procedure the window was made with.
 LRESULT MovieWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     MovieState& movie = Movie();
     if (message == WM_LBUTTONDOWN) {
-        if (HWND main = MainHandle()) {
+        if (HWND main = MainWindowHandle()) {
             POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             ClientToScreen(window, &p);
             ScreenToClient(main, &p);
@@ -90,7 +85,7 @@ MovieRoom::~MovieRoom() {
     movie.device = 0;
     movie.window = nullptr;
     movie.originalProc = nullptr;
-    if (HWND main = MainHandle()) {
+    if (HWND main = MainWindowHandle()) {
         InvalidateRect(main, nullptr, TRUE);
         UpdateWindow(main);
     }
@@ -129,7 +124,7 @@ void MovieScript::OpenAndPlay() {
     }
     movie.device = device.wDeviceID;
     char path[MAX_PATH];
-    const HWND main = MainHandle();
+    const HWND main = MainWindowHandle();
     if (!FindMovie(path, sizeof path)) {
         movie.done = true;
         AdvanceAfter(0);

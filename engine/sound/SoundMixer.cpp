@@ -23,11 +23,6 @@ std::int32_t SettingInt(const char* key, std::int32_t fallback) {
     return settings ? settings->GetInt(key, fallback) : fallback;
 }
 
-HWND MainWindowHandle() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    return window ? window->Handle() : nullptr;
-}
-
 }  // namespace
 
 SoundOutput SoundMixer::Output() { return g_output; }

@@ -17,11 +17,6 @@ constexpr const char* kChildClass = "My Child";
 
 Room* CurrentRoom() { return g_gameManager ? g_gameManager->GetRoom() : nullptr; }
 
-HWND MainHandle() {
-    MainWindow* main = g_application ? g_application->Window() : nullptr;
-    return main ? main->Handle() : nullptr;
-}
-
 HINSTANCE Instance() { return g_application ? g_application->Instance() : nullptr; }
 
 }  // namespace
@@ -42,7 +37,7 @@ int ChildWindow::Create() {
         wc.lpszClassName = kChildClass;
         registered = RegisterClassA(&wc) != 0;
     }
-    const HWND main = MainHandle();
+    const HWND main = MainWindowHandle();
     if (main) {
         if (IsIconic(main)) ShowWindow(main, SW_RESTORE);
         SetForegroundWindow(main);
@@ -59,7 +54,7 @@ void ChildWindow::Show() {
     if (panel_ && panel_->IsModal()) {
         SetForegroundWindow(hwnd_);
         SetActiveWindow(hwnd_);
-    } else if (const HWND main = MainHandle()) {
+    } else if (const HWND main = MainWindowHandle()) {
         SetActiveWindow(main);
     }
 }
@@ -74,7 +69,7 @@ LRESULT ChildWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_CLOSE:
         if (!(CurrentRoom() && CurrentRoom()->GetModalPanel())) {
-            if (const HWND main = MainHandle()) SendMessageA(main, WM_CLOSE, 0, 0);
+            if (const HWND main = MainWindowHandle()) SendMessageA(main, WM_CLOSE, 0, 0);
         }
         return 0;
     case WM_MOUSEACTIVATE:
@@ -89,7 +84,7 @@ LRESULT ChildWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         ScreenToClient(hwnd_, &p);
         if (p.y >= 0 && p.y < dragBarHeight_ && GetActiveWindow()) {
             if (panel_ && panel_->IsModal()) SetActiveWindow(hwnd_);
-            else if (const HWND main = MainHandle()) SetActiveWindow(main);
+            else if (const HWND main = MainWindowHandle()) SetActiveWindow(main);
             RouteMouse(InputEvent::KindMove(), MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)), 0);
             DefWindowProcA(hwnd_, message, wParam, lParam);
             return HTCAPTION;

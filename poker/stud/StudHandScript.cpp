@@ -571,8 +571,7 @@ void StudHandScript::DealStreetCard(PokerTable& table) {
             return;
         case 4: SetNextState(25); return;
         case kDeckOut: {
-            MainWindow* window = g_application ? g_application->Window() : nullptr;
-            MessageBoxA(window ? window->Handle() : nullptr, kOutOfCardsText, "Out of Cards",
+            MessageBoxA(MainWindowHandle(), kOutOfCardsText, "Out of Cards",
                         MB_OK | MB_ICONQUESTION | MB_TASKMODAL);
             SetNextState(27);
             WaitSeconds(5);

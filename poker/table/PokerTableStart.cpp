@@ -15,8 +15,7 @@ void ReportUnplayableGame(std::int32_t gameType) {
     const GameTypeRow* row = GameTypeRowOf(gameType);
     char text[96];
     std::snprintf(text, sizeof text, "Hands of %s cannot be played yet.", row ? row->name : "this game");
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    MessageBoxA(window ? window->Handle() : nullptr, text, "Deal", MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(MainWindowHandle(), text, "Deal", MB_OK | MB_ICONINFORMATION);
     PokerTable* table = CurrentTable();
     TableScreensService* screens = TableScreens();
     if (table && screens && table->GetDealPanel()) screens->OpenDealPanel(table->GetDealPanel());

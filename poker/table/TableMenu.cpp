@@ -5,8 +5,7 @@
 
 namespace {
 HMENU MainMenu() {
-    MainWindow* window = g_application ? g_application->Window() : nullptr;
-    HWND handle = window ? window->Handle() : nullptr;
+    HWND handle = MainWindowHandle();
     return handle ? GetMenu(handle) : nullptr;
 }
 }  // namespace

@@ -28,11 +28,6 @@ constexpr std::int32_t kYes = 43093, kNo = 43094, kMama = 43095, kPiggy = 43096,
 
 RoomAtm* g_atmRoom = nullptr;
 
-HWND MainHandle() {
-    MainWindow* main = g_application ? g_application->Window() : nullptr;
-    return main ? main->Handle() : nullptr;
-}
-
 void Play(std::int32_t sound) {
     if (g_gameManager && g_gameManager->GetSoundEffect()) g_gameManager->GetSoundEffect()->Play(sound);
 }
@@ -246,11 +241,11 @@ void RoomAtm::ShowSecondAmount(std::int32_t dollars, std::int32_t cents) {
 }
 
 void RoomAtm::GreyMenu(std::int32_t id, bool grey) {
-    if (HMENU menu = GetMenu(MainHandle())) EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (grey ? MF_GRAYED : MF_ENABLED));
+    if (HMENU menu = GetMenu(MainWindowHandle())) EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (grey ? MF_GRAYED : MF_ENABLED));
 }
 
 void RoomAtm::RemoveLoanItems() {
-    HMENU menu = GetMenu(MainHandle());
+    HMENU menu = GetMenu(MainWindowHandle());
     HMENU actions = menu ? GetSubMenu(menu, 1) : nullptr;
     // Only while they are there: position 4 holds other items once they are gone.
     if (!actions || GetMenuItemID(actions, 4) != static_cast<UINT>(kLoans)) return;

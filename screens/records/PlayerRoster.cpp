@@ -29,11 +29,6 @@ void CopyName(char* out, const char* name) {
     std::memcpy(out, name, strnlen(name, kPlayerNameBytes));
 }
 
-HWND MainHandle() {
-    MainWindow* main = g_application ? g_application->Window() : nullptr;
-    return main ? main->Handle() : nullptr;
-}
-
 // "Bob1.KPK" → "Bob1.KPS".
 bool SideFileName(const char* recordName, char* out) {
     const std::size_t length = std::strlen(recordName);
@@ -209,7 +204,7 @@ std::int16_t PlayerRoster::ReadRecordFile(std::int16_t slot, std::int32_t kind) 
 void PlayerRoster::ReportDamaged(const char* names) const {
     char text[1200];
     std::snprintf(text, sizeof text, "These player files could not be read and were left as they are:\n\n%s", names);
-    MessageBoxA(MainHandle(), text, "Player Records", MB_OK | MB_ICONWARNING);
+    MessageBoxA(MainWindowHandle(), text, "Player Records", MB_OK | MB_ICONWARNING);
 }
 
 // ---------------------------------------------------------------- loading and saving

@@ -54,8 +54,7 @@ void ShowNoCashNotice() {
     const std::int16_t player = manager->GetCurrentPlayer();
     const bool bank = roster->GetBank(player) >= 100;
     if (!bank && roster->GetLoanCount(player) >= 3) return;
-    MainWindow* main = g_application ? g_application->Window() : nullptr;
-    MessageBoxA(main ? main->Handle() : nullptr,
+    MessageBoxA(MainWindowHandle(),
                 bank ? "You have run out of cash, but have money available at the ATM."
                      : "You have run out of cash, but have loans available at the ATM.",
                 "No Cash", MB_OK | MB_ICONINFORMATION);

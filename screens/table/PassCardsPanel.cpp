@@ -45,8 +45,7 @@ void PassCardsPanel::OnChoice(std::int32_t i) {
 
 void PassCardsPanel::OnOk() {
     if (count_ != kToPass) {
-        MainWindow* main = g_application ? g_application->Window() : nullptr;
-        MessageBoxA(main ? main->Handle() : nullptr, "You need to select exactly 3 cards to pass.", "Pass 3 Cards",
+        MessageBoxA(MainWindowHandle(), "You need to select exactly 3 cards to pass.", "Pass 3 Cards",
                     MB_OK | MB_ICONINFORMATION);
         return;
     }

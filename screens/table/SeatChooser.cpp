@@ -33,11 +33,6 @@ const struct {
     {6, 18, 216, 39, 19, 144},   {2, 110, 216, 60, 111, 144}, {8, 202, 216, 52, 203, 144}, {10, 294, 216, 55, 295, 144},
     {9, 18, 324, 35, 19, 252},   {3, 294, 324, 79, 295, 252}, {11, 110, 324, 75, 111, 252}, {-1, 202, 324, 56, 203, 252}};
 
-HWND MainHandle() {
-    MainWindow* main = g_application ? g_application->Window() : nullptr;
-    return main ? main->Handle() : nullptr;
-}
-
 SettingsStore* Store() { return g_application ? g_application->Settings() : nullptr; }
 
 std::int32_t Sex() {
@@ -146,9 +141,9 @@ void SeatButton::RightClickInNetworkGame() {
     if (!seats) return;
     const std::int32_t own = seats->GetOwnSeat();
     if (seat_ == own) {
-        if (MessageBoxA(MainHandle(), "Are you sure you wish to leave this game?", kCaption,
+        if (MessageBoxA(MainWindowHandle(), "Are you sure you wish to leave this game?", kCaption,
                         MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES)
-            PostMessageA(MainHandle(), WM_COMMAND, kLeaveNetworkGame, 0);
+            PostMessageA(MainWindowHandle(), WM_COMMAND, kLeaveNetworkGame, 0);
         return;
     }
     // The game master is the lowest slot with a player present.
@@ -158,13 +153,13 @@ void SeatButton::RightClickInNetworkGame() {
         if (name && *name) master = false;
     }
     if (!master) {
-        MessageBoxA(MainHandle(), "Only the game master can remove players.", kCaption, MB_OK | MB_TASKMODAL);
+        MessageBoxA(MainWindowHandle(), "Only the game master can remove players.", kCaption, MB_OK | MB_TASKMODAL);
         return;
     }
     const char* name = seats->GetPlayerName(seat_);
     char text[96];
     std::snprintf(text, sizeof text, "Are you sure you wish to remove %s from this game?", name ? name : "");
-    if (MessageBoxA(MainHandle(), text, kCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES) return;
+    if (MessageBoxA(MainWindowHandle(), text, kCaption, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES) return;
     const auto seat = static_cast<std::uint32_t>(seat_);
     const std::uint8_t payload[4] = {static_cast<std::uint8_t>(seat), static_cast<std::uint8_t>(seat >> 8),
                                      static_cast<std::uint8_t>(seat >> 16), static_cast<std::uint8_t>(seat >> 24)};

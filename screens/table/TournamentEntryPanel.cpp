@@ -26,11 +26,6 @@ constexpr TournamentEntryPanel::Game kGameTable[TournamentEntryPanel::kGames] = 
 std::int32_t g_rememberedLevel = 1;
 std::int32_t g_rememberedGame = 1;
 
-HWND MainHandle() {
-    MainWindow* main = g_application ? g_application->Window() : nullptr;
-    return main ? main->Handle() : nullptr;
-}
-
 }  // namespace
 
 TournamentEntryPanel::TournamentEntryPanel() : ModalDialog(nullptr, true) {}
@@ -154,7 +149,7 @@ void TournamentEntryPanel::OnOk() {
     PokerTable* table = CurrentTable();
     if (level && game && table) {
         g_rememberedLevel = level_;
-        HWND window = MainHandle();
+        HWND window = MainWindowHandle();
         UncheckGameMenuItems(window);
         HMENU menu = window ? GetMenu(window) : nullptr;
         if (menu) CheckMenuItem(menu, static_cast<UINT>(game->menuItem), MF_BYCOMMAND | MF_CHECKED);

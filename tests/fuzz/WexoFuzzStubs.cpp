@@ -10,6 +10,8 @@ PokerApplication* g_application = nullptr;
 GameManager* g_gameManager = nullptr;
 char g_versionText[33] = "fuzz";
 
+HWND MainWindowHandle() { return nullptr; }
+
 std::int32_t SoundEffect::Play(std::int32_t, std::int32_t, Script*, std::int32_t) { return 0; }
 void MainWindow::RedrawAll() {}
 
