@@ -102,12 +102,8 @@ bool WriteRegisteredUserBlock(const char* name, std::int32_t game, const std::ui
 }
 
 void WriteCurrentUserRecord() {
-    const ClientGameManager* manager = Manager();
-    if (!manager) return;
-    char file[UserRecord::kFileNameSize + 1] = {};
-    manager->GetUserFileName(file, sizeof file);
     // A record without a file of its own has nowhere to go.
-    if (file[0] != '\0') manager->GetUserRecord().WriteWhole(file);
+    if (const ClientGameManager* manager = Manager()) manager->WriteOwnUserFile();
 }
 
 void ShowSeatedMessage(const char* text, const char* caption) {

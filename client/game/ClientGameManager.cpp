@@ -230,6 +230,12 @@ void ClientGameManager::SetShadow(std::uint8_t shadow) { record_.SetByte(UserRec
 
 bool ClientGameManager::WriteClientUserFile() const { return record_.WriteWhole(kClientUserFile); }
 
+bool ClientGameManager::WriteOwnUserFile() const {
+    char file[UserRecord::kFileNameSize + 1];
+    GetUserFileName(file, sizeof file);
+    return file[0] != '\0' && record_.WriteWhole(file);
+}
+
 void ClientGameManager::GetGameBlock(std::int32_t game, const UserRecord& record, void* out, std::int32_t length) {
     if (!IsGameBlock(game) || !out) return;
     std::memcpy(out, record.Bytes() + UserRecord::kGameBlocks + kGameBlockSize * game,
@@ -290,10 +296,8 @@ void ClientGameManager::EnterRoom(std::int32_t number) {
     currentRoom_ = number;
     if (number == kClientRoomStart) {
         currentRoom_ = GetLastRoom();
-        char file[UserRecord::kFileNameSize + 1];
-        GetUserFileName(file, sizeof file);
         // A user file that cannot be written is skipped: the record stays in memory.
-        if (file[0] != '\0') record_.WriteWhole(file);
+        WriteOwnUserFile();
     }
     DrawBuildPicture();
     Room* room = BuildClientRoom(currentRoom_);

@@ -95,6 +95,8 @@ public:
     void SetShadow(std::uint8_t shadow);
     // The whole record to "velkuser.log"; false when it could not be written whole.
     bool WriteClientUserFile() const;
+    // The whole record to the file it names (offset 17); false when it names none or the write failed.
+    bool WriteOwnUserFile() const;
 
     // Length bytes of block g (0-14) of the record, at most 256; nothing for another index.
     static void GetGameBlock(std::int32_t game, const UserRecord& record, void* out, std::int32_t length);
